@@ -52,6 +52,14 @@ function(vidora_couche cible dossier)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dossier}/*.cpp ${dossier}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${cible} STATIC ${sources})
+  # The include folder hides what the layer may not use, but a path through ".." from a source's
+  # own folder would still reach it: the sources are scanned before the layer builds.
+  add_custom_command(OUTPUT ${racine}/remontees.ok
+                     COMMAND ${CMAKE_COMMAND} -DDOSSIER=${source} -DTEMOIN=${racine}/remontees.ok
+                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Remontees.cmake
+                     DEPENDS ${sources} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Remontees.cmake VERBATIM)
+  add_custom_target(${cible}_remontees DEPENDS ${racine}/remontees.ok)
+  add_dependencies(${cible} ${cible}_remontees)
   # The top layer's view is also what the program, the tests and the benchmark include.
   if(C_TOUT_VOIR)
     target_include_directories(${cible} PUBLIC ${vue})
@@ -67,8 +75,17 @@ endfunction()
 # vidora_sonde(NOM COUCHE EN-TETE): a test that a source of COUCHE including EN-TETE does not
 # build because the header is not found. The test runs the compiler alone on the probe, with the
 # layer's own include folder, writing nothing (any user may run it), and passes only on the
-# compiler's "not found" for that header.
+# compiler's "not found" for that header. A header named through ".." is refused before any
+# compiler runs: its probe passes only on the layer scan's refusal.
 function(vidora_sonde nom couche entete)
+  if(entete MATCHES "\\.\\./")
+    set(dossier ${CMAKE_BINARY_DIR}/couches/sondes/${nom})
+    file(CONFIGURE OUTPUT ${dossier}/sonde.cpp CONTENT "#include \"${entete}\"\n")
+    add_test(NAME ${nom} COMMAND ${CMAKE_COMMAND} -DDOSSIER=${dossier}
+                                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Remontees.cmake)
+    set_tests_properties(${nom} PROPERTIES PASS_REGULAR_EXPRESSION "reaching above its own folder")
+    return()
+  endif()
   set(fichier ${CMAKE_BINARY_DIR}/couches/sondes/${nom}.cpp)
   file(CONFIGURE OUTPUT ${fichier} CONTENT "#include \"${entete}\"\n")
   set(dossiers $<TARGET_PROPERTY:${couche},INCLUDE_DIRECTORIES>)
