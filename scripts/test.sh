@@ -3,7 +3,8 @@
 # VIDORA_BUILD_DIR, VIDORA_CMAKE_ARGS choose the build folder and extra CMake options.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-"$racine/scripts/setup.sh"
+# pdftotext reads back the PDF files that the printing tests make.
+"$racine/scripts/setup.sh" poppler-utils
 dossier="${VIDORA_BUILD_DIR:-$racine/build}"
 # shellcheck disable=SC2086
 "$racine/scripts/build.sh" "$dossier" ${VIDORA_CMAKE_ARGS:-}
