@@ -40,20 +40,6 @@ double largeurColonne(const QFontMetricsF& fm) {
     return somme / 1000;
 }
 
-// Whether a PDF file is whole. Qt does not report a write that failed (a full disk), so the file
-// is read back: it must begin as a PDF, and its last cross-reference table must stand where its
-// trailer says, which a file cut short or missing a piece does not give.
-bool pdfEntier(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly) || f.read(5) != "%PDF-") return false;
-    const qint64 taille = f.size();
-    if (!f.seek(std::max<qint64>(0, taille - 64))) return false;
-    static const QRegularExpression fin(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
-    const QRegularExpressionMatch m = fin.match(QString::fromLatin1(f.read(64)));
-    const qint64 xref = m.hasMatch() ? m.captured(1).toLongLong() : 0;
-    return xref > 0 && xref < taille && f.seek(xref) && f.read(4) == "xref";
-}
-
 // Why a file stopped short: what the system answers to a few more writes at its end (a full disk,
 // a size limit); empty when it takes them.
 QString raisonFichierCoupe(const QString& chemin) {
@@ -68,6 +54,20 @@ QString raisonFichierCoupe(const QString& chemin) {
 }
 
 } // namespace
+
+// Qt does not report a write that failed (a full disk), so the file is read back: it must begin as
+// a PDF, and its last cross-reference table must stand where its trailer says, which a file cut
+// short or missing a piece does not give.
+bool PdfEntier(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.read(5) != "%PDF-") return false;
+    const qint64 taille = f.size();
+    if (!f.seek(std::max<qint64>(0, taille - 64))) return false;
+    static const QRegularExpression fin(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch m = fin.match(QString::fromLatin1(f.read(64)));
+    const qint64 xref = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return xref > 0 && xref < taille && f.seek(xref) && f.read(4) == "xref";
+}
 
 // --- ImprimanteQt -------------------------------------------------------------------------------
 
@@ -312,7 +312,7 @@ bool ImprimanteQt::terminer() {
 }
 
 bool ImprimanteQt::installerPdf() {
-    if (!pdfEntier(travail_)) {
+    if (!PdfEntier(travail_)) {
         raison_ = raisonFichierCoupe(travail_);
         if (raison_.isEmpty()) raison_ = QStringLiteral("le document PDF n'a pas été écrit en entier");
         return false;

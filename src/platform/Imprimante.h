@@ -133,6 +133,9 @@ class ImprimanteQt : public Imprimante {
 // needed) when no default printer is set up.
 std::unique_ptr<Imprimante> creerImprimanteSysteme(const QString& dossierPdf);
 
+// Whether the PDF file at this path is whole, as written to its end.
+bool PdfEntier(const QString& chemin);
+
 // A job's name made fit for a file name on any system: the name of its PDF file.
 QString nomDeFichier(const QString& nomDuTravail);
 

@@ -171,10 +171,10 @@ class TestListe : public QObject {
 
     void ficheModifieeEtReclassee() {
         Banc b;
-        qint64 zorro = -1;
+        qint64 zorro = -1, batman = -1;
         FrmListe* f = ouvrir(b, [&] {
             ajouterFilm("R0", "ALIEN");
-            ajouterFilm("R1", "BATMAN");
+            batman = ajouterFilm("R1", "BATMAN");
             zorro = ajouterFilm("R2", "ZORRO", {{"Traver", "D"}, {"Categorie", "HORS LISTE"}});
         });
         QVERIFY(ouvrirFilm(f, "R2"));
@@ -218,6 +218,15 @@ class TestListe : public QObject {
         taper(c->caseDate, "X");
         QVERIFY(choisirMenu(f, "Autre") && surLaListe(f));
         QCOMPARE(champFilm(zorro, "Date"), QString("01/02/2003"));
+
+        // A film deleted meanwhile, from its card or the list: the list is read again without it.
+        QVERIFY(ouvrirFilm(f, "R1"));
+        supprimerFilm(batman);
+        QVERIFY(choisirMenu(f, "Enregitre") && surLaListe(f));
+        QCOMPARE(colonneGrille(f->grilleFilms, 2), QStringList({"ALIEN", "AZUR", ""}));
+        supprimerFilm(zorro);
+        QVERIFY(cliquerFilm(f->grilleFilms, "R2") && surLaListe(f));
+        QCOMPARE(colonneGrille(f->grilleFilms, 2), QStringList({"ALIEN", ""}));
     }
 
     void champNulApresUnAutreFilm() {

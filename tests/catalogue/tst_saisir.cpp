@@ -146,7 +146,9 @@ class TestSaisir : public QObject {
         QVERIFY(choisirMenu(f, "Enresitre"));
         QCOMPARE(champsFilm(1).mid(0, 5), QStringList({"00208U2026", "A", "1", "2", "ZORRO"}));
         QCOMPARE(etat(), QString("A-1-3 compteur 3 films 2"));
-        QVERIFY(contenu(b.chemin("Etiquette")).endsWith("00208U2026  ZORRO\r\nClassement B - 1 - 7\r\n"));
+        QCOMPARE(contenu(b.chemin("Etiquette")),
+                 QByteArray("00108U2026  L'\xC9T\xC9 \r\nClassement A - 1 - 1\r\n"
+                            "00208U2026  ZORRO\r\nClassement B - 1 - 7\r\n"));
 
         // A window opened afresh goes on with the same run.
         QVERIFY(choisirMenu(f, "Retour"));

@@ -149,11 +149,7 @@ class TestSupprimer : public QObject {
         QCOMPARE(champFilm(r1, "Nom"), QString("ALIEN"));
         QVERIFY(entreeDisponible(f, "Caztegori"));
         // A film deleted meanwhile: the message, then the list.
-        {
-            auto t = ctx().base().ouvrirTable("CD");
-            QVERIFY(t->AllerA(r2));
-            t->Delete();
-        }
+        supprimerFilm(r2);
         QVERIFY(cliquerFilm(f->grilleFilms, "R2"));
         QCOMPARE(b.messages(), QString::fromUtf8("Pas de Film d'enregisté"));
         QCOMPARE(colonneGrille(f->grilleFilms, 1), QStringList({"R1", ""}));

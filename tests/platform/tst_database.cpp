@@ -225,14 +225,18 @@ class TestDatabase : public QObject {
             if (i == 510) QCOMPARE(rs->Value(QStringLiteral("Sortie")).toLongLong(), 9999);
             if (i > 500 && i % 97 == 0)
                 QCOMPARE(rs->Texte(QStringLiteral("MatriCD2")), QStringLiteral("M%1").arg(i));
-            if (i == 700) {
+            if (i == 700 || i == 701) { // the UPDATE kept for Nom is no use for Sortie
                 rs->Edit();
-                rs->SetValue(QStringLiteral("Nom"), QStringLiteral("F700"));
+                if (i == 700)
+                    rs->SetValue(QStringLiteral("Nom"), QStringLiteral("F700"));
+                else
+                    rs->SetValue(QStringLiteral("Sortie"), 7010);
                 rs->Update();
             }
         }
         QCOMPARE(i, 1200);
         QCOMPARE(rs->RecordCount(), 1200); // this recordset did not delete anything itself
+        QCOMPARE(noms(*db).mid(699, 2), QStringList({"F700", "F701"}));
     }
 
     void fermetureAvecTableOuverte() {

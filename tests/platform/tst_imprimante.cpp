@@ -214,6 +214,13 @@ class TestImprimante : public QObject {
             QCOMPARE(Pdf(fichiers[i]).mots.first().texte, QStringLiteral("Lettre%1").arg(i));
         }
         QVERIFY(fichiers[0] != fichiers[1]);
+        // A file missing a byte in its middle is not whole, though it begins and ends as a PDF.
+        QFile fait(fichiers[0]), abime(racine.filePath(QStringLiteral("abime.pdf")));
+        QVERIFY(fait.open(QIODevice::ReadOnly) && PdfEntier(fait.fileName()));
+        QByteArray octets = fait.readAll();
+        QVERIFY(abime.open(QIODevice::WriteOnly) && abime.write(octets.remove(octets.size() / 2, 1)) > 0);
+        abime.close();
+        QVERIFY(!PdfEntier(abime.fileName()));
         const QString nomDossier = QDir::toNativeSeparators(QDir(dossier).absolutePath());
         QCOMPARE(session.avisFichiers(),
                  QStringLiteral("Aucune imprimante n'est installée : les documents ont "

@@ -129,6 +129,15 @@ void TestSaisie::regle_data() {
                                                                     << "remplacement"
                                                                     << "FGHIJ"
                                                                     << "FGHIJ" << false;
+    QTest::newRow("accessible : case hors d'usage") << false << false << 60 << "X"
+                                                    << "valeur, hors d'usage"
+                                                    << "Y"
+                                                    << "X" << false;
+    // What an assistive tool reads of a password (the value, then the text): its length only.
+    QTest::newRow("accessible : mot de passe lu") << false << false << 60 << "SECRET"
+                                                  << "lu, mot de passe"
+                                                  << ""
+                                                  << "******|" << false;
 }
 
 void TestSaisie::regle() {
@@ -162,8 +171,14 @@ void TestSaisie::regle() {
         box->setFocus();
         QTest::keySequence(box, QKeySequence::SelectAll);
         coller(box, saisi);
-    } else if (voie == "valeur") {
+    } else if (voie.startsWith("valeur")) {
+        box->setEnabled(!voie.endsWith("hors d'usage"));
         accessible->setText(QAccessible::Value, saisi);
+    } else if (voie == "lu, mot de passe") {
+        static_cast<QLineEdit*>(box)->setEchoMode(QLineEdit::Password);
+        QAccessibleTextInterface* t = accessible->textInterface();
+        QCOMPARE(accessible->text(QAccessible::Value) + '|' + t->text(0, t->characterCount()), attendu);
+        return;
     } else if (voie == "insertion") {
         accessible->editableTextInterface()->insertText(int(avant.size()), saisi);
     } else if (voie == "remplacement") {

@@ -466,16 +466,19 @@ void TestMenu::entreesSousUnMenuGrise() {
     QVERIFY(!entreeAccessible(sous, a->text())->state().disabled);
 }
 
-// "Retour" pressed by an assistive tool while the window's message box is open: the window stays
-// until the box is answered, and the program goes on.
+// "Retour" pressed by an assistive tool, or an unload asked, while the window's message box is
+// open: the window stays until the box is answered, and the program goes on.
 void TestMenu::retourSousUneBoite_data() {
     QTest::addColumn<QString>("entree");
-    QTest::newRow("Nouveau Classement sans base") << "MaJour";
-    QTest::newRow("Saisir un Film, titre existant") << "Saisi";
+    QTest::addColumn<bool>("dechargement");
+    QTest::newRow("Nouveau Classement sans base") << "MaJour" << false;
+    QTest::newRow("Saisir un Film, titre existant") << "Saisi" << false;
+    QTest::newRow("Saisir un Film, déchargement demandé") << "Saisi" << true;
 }
 
 void TestMenu::retourSousUneBoite() {
     QFETCH(QString, entree);
+    QFETCH(bool, dechargement);
     Banc b;
     auto e = std::make_unique<BoitesReelles>();
     BoitesReelles* boites = e.get();
@@ -499,7 +502,10 @@ void TestMenu::retourSousUneBoite() {
         fenetre = b.fenetres().last();
         QAccessibleInterface* retour = entreeAccessible(b.cadre()->menuBar(), "Retour");
         QVERIFY(retour && fenetre != d);
-        appuyer(retour);
+        if (dechargement)
+            fenetre->decharger();
+        else
+            appuyer(retour);
         restee = fenetre && !fenetre->estDecharge();
     };
     if (entree == "Saisi")
@@ -509,6 +515,11 @@ void TestMenu::retourSousUneBoite() {
     QCOMPARE(boites->boites, 1);
     QVERIFY(restee);
     boites->pendant = nullptr;
+    if (dechargement) { // the unload asked happens once the box is answered
+        Banc::traiterEvenements();
+        QVERIFY(!fenetre);
+        return;
+    }
     if (fenetre) QVERIFY(choisirMenu(fenetre, "Retour"));
     QCOMPARE(b.fenetres(), QList<Form*>{d});
     QVERIFY(d->isEnabled());

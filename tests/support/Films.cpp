@@ -32,6 +32,11 @@ qint64 ajouterFilm(const QString& ref, const QVariant& nom, const QMap<QString, 
     return t->Cle();
 }
 
+void supprimerFilm(qint64 cle) {
+    auto t = ctx().base().ouvrirTable("CD");
+    if (t->AllerA(cle)) t->Delete();
+}
+
 QString champFilm(qint64 cle, const char* champ) {
     auto t = ctx().base().ouvrirTable("CD");
     return t->AllerA(cle) ? t->Texte(QString::fromLatin1(champ)) : QString("<absent>");

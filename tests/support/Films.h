@@ -21,6 +21,8 @@ namespace vidora_test {
 // A film row written into CD of the current database, with ordinary values for the fields not
 // given; a field given an invalid QVariant stays Null. Returns the row's key.
 qint64 ajouterFilm(const QString& ref, const QVariant& nom, const QMap<QString, QVariant>& autres = {});
+// Deletes the film of this key from CD, as another window would meanwhile.
+void supprimerFilm(qint64 cle);
 // A field of the film of this key as text; "<absent>" when no film holds the key.
 QString champFilm(qint64 cle, const char* champ);
 // The texts of a grid column, from the first data row to the last (the empty row included).
