@@ -364,6 +364,9 @@ void TestLettre::disquePlein() {
     for (int i = 1; avant.size() < 20000; ++i)
         avant += QByteArray("Ligne ") + QByteArray::number(i) + " de la lettre pour <<LIVRE>>\r\n";
     ecrire(b.chemin("Rappel.let"), avant);
+    // Rights that neither a new file nor its owner alone would have.
+    QVERIFY(QFile::setPermissions(b.chemin("Rappel.let"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const auto droits = QFile::permissions(b.chemin("Rappel.let"));
     FrmLettre* f = ouvrir(b);
     QVERIFY(f && choisirMenu(f, "Charger") && cliquerElement(f->listeLettresACharger, "Rappel.let"));

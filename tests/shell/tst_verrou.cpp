@@ -61,6 +61,7 @@ void TestVerrou::verrouDUneAutreMachine() {
     for (const bool continuer : {false, true}) {
         b.env().reponses = {continuer};
         QCOMPARE(VerrouillerDossierApplication(b.dossier()), continuer);
+        QCOMPARE(b.env().questions.size(), std::size_t(1 + continuer));
         const Message q = b.env().questions.back();
         QVERIFY(q.nonParDefaut && q.texte.contains("poste-du-comptoir") &&
                 q.texte.contains("08/11/2026 A 21:05"));
