@@ -1,7 +1,6 @@
 #include "platform/Database.h"
 
 #include "platform/FichierEntier.h"
-
 #include "platform/Windows1252.h"
 
 #include <QDir>
