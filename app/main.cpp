@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv) {
     vidora::Application app(argc, argv);
+    vidora::AssemblerProgramme();
     QApplication::setApplicationName(QStringLiteral("VIDORA"));
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -30,7 +31,6 @@ int main(int argc, char** argv) {
     if (!existant) vidora::PreparerDossierApplication();
     if (!vidora::VerrouillerDossierApplication(dossier)) return 1;
     if (existant) vidora::PreparerDossierApplication();
-    vidora::AssemblerProgramme();
     auto* splash = new vidora::Copyright;
     splash->charger();
     return QApplication::exec();

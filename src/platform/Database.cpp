@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "platform/FichierEntier.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include <sqlite3.h>
@@ -260,9 +260,12 @@ void remplacerFichierBase(const QString& source, const QString& cible) {
     // a journal that cannot be played back goes with the file it belongs to.
     if (!reprendreJournal(cible) && !QFile::remove(journalDe(cible)))
         throw refus(QStringLiteral("son journal ne peut pas être effacé"));
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) != 0) {
-        const int erreur = errno;
-        throw refus(raisonSysteme(erreur));
+    if (const EcritureEchouee e = RenommerSurDisque(source, cible)) {
+        if (e.ancienConserve) throw refus(e.raison);
+        throw ErreurBase(Genre::Io,
+                         QStringLiteral("La base %1 est remplacée, mais le disque n'a pas confirmé "
+                                        "son écriture : %2.")
+                             .arg(nom, e.raison));
     }
 }
 

@@ -44,8 +44,9 @@ class ErreurBase : public std::runtime_error {
 // journal is settled first: a hot journal is rolled back into its own file by opening it, and
 // whatever is left of `cible`'s is removed since `cible` is thrown away, so that the new file is
 // never paired with another file's journal (SQLite would play it into the new file at its first
-// open). Then one rename: there is never a moment without a database. Throws ErreurBase (a French
-// message naming `cible`) on failure; `cible` is then left as it was.
+// open). Then one rename, its folder synced: there is never a moment without a database. Throws
+// ErreurBase (a French message naming `cible`) on failure; `cible` is then left as it was, unless
+// only the folder would not sync, which the message tells.
 void remplacerFichierBase(const QString& source, const QString& cible);
 
 // Why the system refused a file operation (an errno value), in words the operator understands.

@@ -68,10 +68,18 @@ EcritureEchouee InstallerFichierEntier(const QString& travail, const QString& ch
     };
     donnerDroits(travail, chemin);
     if (const int e = synchroniser(travail)) return abandon(e);
-    if (std::rename(QFile::encodeName(travail).constData(), QFile::encodeName(chemin).constData()) != 0)
-        return abandon(errno);
+    const EcritureEchouee r = RenommerSurDisque(travail, chemin);
+    if (r && r.ancienConserve) QFile::remove(travail);
+    return r;
+}
+
+EcritureEchouee RenommerSurDisque(const QString& source, const QString& cible) {
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) != 0)
+        return echec(errno);
     // The rename is done; a folder that will not sync still holds the new file, so only say it.
-    if (const int e = synchroniser(dossierDe(chemin))) {
+    int e = synchroniser(dossierDe(cible));
+    if (!e && dossierDe(source) != dossierDe(cible)) e = synchroniser(dossierDe(source));
+    if (e) {
         auto r = echec(e);
         r.ancienConserve = false;
         return r;

@@ -30,6 +30,11 @@ QString ReserverFichierEntier(const QString& chemin);
 // On failure the work file is removed and `chemin` is untouched.
 EcritureEchouee InstallerFichierEntier(const QString& travail, const QString& chemin);
 
+// Renames `source` over `cible`, then syncs the folders concerned, so that a power cut cannot
+// bring the old name back after success was shown. Empty once the new name is on the disk; when
+// only a folder would not sync the rename is done and `ancienConserve` is false.
+EcritureEchouee RenommerSurDisque(const QString& source, const QString& cible);
+
 // Syncs a file or a folder to the disk; false when the device refused.
 bool SynchroniserSurDisque(const QString& chemin);
 

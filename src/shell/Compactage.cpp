@@ -37,6 +37,8 @@ bool CompacterBaseEnCours() {
     }
     FermerBaseEnCours();
     bool reussi = false;
+    bool remplacement = false;
+    bool remplacee = false; // the compacted file took the old one's place, unconfirmed by the disk
     QString temp;
     QString erreur;
     try {
@@ -45,15 +47,19 @@ bool CompacterBaseEnCours() {
         Database::compacter(chemin, temp);
         QFile::setPermissions(temp, QFile::permissions(chemin));
         env().pointDeControle("compactage-remplacement");
+        remplacement = true;
         remplacerFichierBase(temp, chemin);
         reussi = true;
     } catch (const std::exception& e) {
         erreur = QString::fromUtf8(e.what());
+        remplacee = remplacement && !QFileInfo::exists(temp);
         if (!temp.isEmpty()) QFile::remove(temp);
     }
     if (!RouvrirBaseEnCours()) return false;
     if (!reussi) {
-        env().message(QStringLiteral("LE COMPACTAGE A ECHOUE, LA BASE EST RESTEE INTACTE.\n%1").arg(erreur));
+        env().message((remplacee ? QStringLiteral("LE COMPACTAGE N'EST PAS CONFIRME PAR LE DISQUE.\n")
+                                 : QStringLiteral("LE COMPACTAGE A ECHOUE, LA BASE EST RESTEE INTACTE.\n")) +
+                      erreur);
         return false;
     }
     env().message(QStringLiteral("Compactage de la Base de Données et Terminée"));

@@ -2,6 +2,7 @@
 
 #include "common/Contexte.h"
 #include "platform/Environnement.h"
+#include "platform/FichierEntier.h"
 #include "shell/Sauvegarde.h"
 
 #include <QDir>
@@ -44,9 +45,9 @@ void PreparerDossierApplication() {
         // A club's own templates are found whatever the letter case of their names.
         const QFileInfo fi(cible);
         if (!TrouverFichier(fi.absolutePath(), fi.fileName()).isEmpty()) continue;
-        if (QFile::copy(QString::fromLatin1(f.source), cible))
-            QFile::setPermissions(cible,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        // Written whole and synced, as every file the program puts in the folder.
+        QFile source(QString::fromLatin1(f.source));
+        if (source.open(QIODevice::ReadOnly)) EcrireFichierEntier(cible, source.readAll());
     }
     if (!reprise.isEmpty()) env().message(reprise);
 }

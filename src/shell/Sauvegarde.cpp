@@ -371,8 +371,8 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
             } catch (const ErreurBase& e) {
                 echecEcriture(t.filePath(nom), dossier, e.message());
             }
-        } else if (std::rename(encode(t.filePath(nom)).constData(), encode(cible).constData()) != 0) {
-            echecEcriture(t.filePath(nom), dossier, raisonSysteme(errno));
+        } else if (const EcritureEchouee e = RenommerSurDisque(t.filePath(nom), cible)) {
+            echecEcriture(t.filePath(nom), dossier, e.raison);
         }
     }
     synchroniser(dossier);

@@ -347,30 +347,43 @@ void TestLettre::disquePlein_data() {
     QTest::addColumn<int>("facon");
     QTest::newRow("petit disque") << int(DisquePlein::Facon::PetitDisque);
     QTest::newRow("taille des fichiers limitee") << int(DisquePlein::Facon::LimiteDeTaille);
+    QTest::newRow("disque libre") << -1;
+    QTest::newRow("dossier qui ne se synchronise pas") << -2; // its entries change, it does not open
 }
 
-// A template saved on a full disk stays as it was, and the operator is told.
+// A template saved on a full disk stays as it was, and the operator is told; one saved keeps the
+// old file's rights, and is never called kept when its folder did not reach the disk.
 void TestLettre::disquePlein() {
     QFETCH(int, facon);
+    if (facon == -2 && geteuid() == 0) QSKIP("root opens every folder");
     Banc b;
-    DisquePlein plein(DisquePlein::Facon(facon), b.dossier());
+    DisquePlein plein(facon < 0 ? DisquePlein::Facon::LimiteDeTaille : DisquePlein::Facon(facon),
+                      b.dossier());
     if (!plein.possible()) QSKIP("only root can mount a small file system");
     QByteArray avant;
     for (int i = 1; avant.size() < 20000; ++i)
         avant += QByteArray("Ligne ") + QByteArray::number(i) + " de la lettre pour <<LIVRE>>\r\n";
     ecrire(b.chemin("Rappel.let"), avant);
+    // Rights that neither a new file nor its owner alone would have.
+    QVERIFY(QFile::setPermissions(b.chemin("Rappel.let"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const auto droits = QFile::permissions(b.chemin("Rappel.let"));
     FrmLettre* f = ouvrir(b);
     QVERIFY(f && choisirMenu(f, "Charger") && cliquerElement(f->listeLettresACharger, "Rappel.let"));
     // The operator pastes a new text of 12 KB over the whole template.
     QGuiApplication::clipboard()->setText(QString("Une nouvelle ligne de la lettre.\n").repeated(400));
     QTest::keyClick(f->caseTexteLettre, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f->caseTexteLettre, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(plein.remplir(4096));
+    if (facon >= 0) QVERIFY(plein.remplir(4096));
+    if (facon == -2) QVERIFY(QFile::setPermissions(b.dossier(), QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(choisirMenu(f, "Enregistre"));
     plein.liberer();
-    QCOMPARE(contenu(b.chemin("Rappel.let")), avant);
+    QVERIFY(QFile::setPermissions(b.dossier(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(contenu(b.chemin("Rappel.let")) == avant, facon >= 0);
+    QCOMPARE(QFile::permissions(b.chemin("Rappel.let")), droits);
     const QString dit = b.messages();
-    QVERIFY2(dit.contains("LE DISQUE EST PLEIN") && dit.contains("CONSERVE"), qPrintable(dit));
+    QCOMPARE(dit.contains("LE DISQUE EST PLEIN") && dit.contains("CONSERVE"), facon >= 0);
+    QCOMPARE(dit.contains("N'A PAS CONFIRME") && !dit.contains("CONSERVE"), facon == -2);
     QCOMPARE(QDir(b.dossier()).entryList({"Rappel*"}, QDir::Files | QDir::Hidden), QStringList{"Rappel.let"});
 }
 

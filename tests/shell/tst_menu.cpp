@@ -29,6 +29,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace vidora;
 using namespace vidora_test;
 
@@ -288,6 +290,7 @@ void TestMenu::compactageEnPanne_data() {
     QTest::addColumn<QString>("etape");
     QTest::newRow("pendant le compactage") << "compactage";
     QTest::newRow("au remplacement") << "compactage-remplacement";
+    QTest::newRow("dossier qui ne se synchronise pas") << ""; // its entries change, it does not open
 }
 
 void TestMenu::compactageEnPanne() {
@@ -300,14 +303,17 @@ void TestMenu::compactageEnPanne() {
     const QStringList films = lignes("CD", "Nom");
     const QByteArray octets = contenu(chemin);
 
+    if (etape.isEmpty() && geteuid() == 0) QSKIP("root opens every folder");
+    if (etape.isEmpty()) QVERIFY(QFile::setPermissions(b.dossier(), QFile::WriteOwner | QFile::ExeOwner));
     b.env().panneA = etape;
     QVERIFY(choisirMenu(d, "Base"));
+    QVERIFY(QFile::setPermissions(b.dossier(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(b.env().messages.size(), 1);
     QVERIFY(!b.env().messages.first().texte.isEmpty());
     QVERIFY(b.env().messages.first().texte != kFini);
     QVERIFY(ctx().BaseEnCours && ctx().BaseEnCours->estOuverte());
     QCOMPARE(ctx().base().chemin(), chemin);
-    QCOMPARE(contenu(chemin), octets);
+    QCOMPARE(contenu(chemin) == octets, !etape.isEmpty());
     QCOMPARE(lignes("CD", "Nom"), films);
     QCOMPARE(QDir(b.dossier()).entryList(QDir::Files), QStringList{"CLUB.MDB"});
     QVERIFY(connecte(d));

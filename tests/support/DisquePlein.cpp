@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -35,7 +33,6 @@ bool DisquePlein::possible() const {
 bool DisquePlein::remplir(qint64 libre) {
     if (facon_ == Facon::LimiteDeTaille) {
         if (getrlimit(RLIMIT_FSIZE, &avant_) != 0) return false;
-        signalAvant_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit l = avant_;
         l.rlim_cur = rlim_t(libre);
         limite_ = setrlimit(RLIMIT_FSIZE, &l) == 0;
@@ -58,7 +55,6 @@ bool DisquePlein::remplir(qint64 libre) {
 void DisquePlein::liberer() {
     if (limite_) {
         setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, signalAvant_);
         limite_ = false;
     }
     if (monte_) QFile::remove(QDir(dossier_).filePath(QString::fromLatin1(kBouchon)));

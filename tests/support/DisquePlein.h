@@ -1,7 +1,8 @@
 #pragma once
 // A full disk, made two ways: a small file system mounted over a folder and filled (only root may
 // mount one), or, for any user, a limit on the size of every file the process writes
-// (setrlimit(RLIMIT_FSIZE), SIGXFSZ ignored), past which writes fail as on a full disk.
+// (setrlimit(RLIMIT_FSIZE)), past which writes fail as on a full disk: the program itself ignores
+// the signal that such a write would raise, the test leaves that setting as the program made it.
 
 #include <QString>
 
@@ -33,7 +34,6 @@ class DisquePlein {
     bool monte_ = false;
     bool limite_ = false;
     rlimit avant_{};
-    void (*signalAvant_)(int) = nullptr;
 };
 
 } // namespace vidora_test
