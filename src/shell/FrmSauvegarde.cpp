@@ -123,7 +123,7 @@ bool FrmSauvegarde::lireFiche(const QString& titre, bool aFaire) {
     if (!QDir::isAbsolutePath(dossier) || !QFileInfo(liste).isDir()) return false;
     // A backup interrupted in that folder is finished or undone before anything reads it.
     if (QFileInfo(dossier).isDir())
-        if (const QString avis = ReprendreSauvegardeInterrompue(dossier); !avis.isEmpty())
+        if (const QString avis = ReprendreSauvegardeInterrompue(dossier, dossierAppli_); !avis.isEmpty())
             env().message(avis);
     bandeauDerniereSauvegarde->setText(titre + QLatin1Char(' ') + lignes->at(0));
     const QString volume = QStorageInfo(liste).rootPath();
@@ -262,7 +262,8 @@ void FrmSauvegarde::restaurer() {
     if (const std::optional<QStringList> autre = ficheEtrangere(source, dossierAppli_)) {
         const QString question =
             QStringLiteral("CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
-                           "SES FICHIERS REMPLACERONT CEUX DE CE DOSSIER-CI :\n%3\nCONTINUER ?")
+                           "SES FICHIERS REMPLACERONT CEUX DU MEME NOM DE CE DOSSIER-CI, OU S'Y AJOUTERONT ; "
+                           "LES AUTRES FICHIERS DE CE DOSSIER RESTENT :\n%3\nCONTINUER ?")
                 .arg(autre->at(0), natif(autre->at(3)), natif(dossierAppli_));
         if (!env().question(question, QString(), Environnement::ParDefaut::Non)) return;
     }

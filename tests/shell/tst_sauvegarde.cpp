@@ -190,6 +190,8 @@ class TestSauvegarde : public QObject {
     void copieTueeAChaqueEtape();
     void restaurationSansEcrireLaSauvegarde_data();
     void restaurationSansEcrireLaSauvegarde();
+    void dossierHostile_data();
+    void dossierHostile();
 
   private:
     std::unique_ptr<QTemporaryDir> maison_;
@@ -385,7 +387,7 @@ void TestSauvegarde::panne() {
     } else if (panne == "illisible") {
         if (getuid() == 0) QSKIP("root reads every file");
     } else if (panne == "liste") {
-        ecrire(dest + "/Sauve.lst", "");
+        ecrire(dest + "/Sauve.lst", "Sauve.ser\n"); // as an earlier version wrote it
     } else if (panne == "en-tete" || panne == "tronquee") {
         QFile f(entree == "Sauve" ? b.chemin("AUTRE.MDB") : dest + "/AUTRE.MDB");
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -730,6 +732,107 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QCOMPARE(fichiers(dest), avant);
     QCOMPARE(lignes(b.chemin("CLUB.MDB")), films);
     QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray("a1"));
+}
+
+void TestSauvegarde::dossierHostile_data() {
+    QTest::addColumn<QString>("ici");  // in the backup folder, or "club:" and a file of the club
+    QTest::addColumn<QString>("vers"); // a link's target outside; "=coupe": half the backup's list
+    const struct {
+        const char *nom, *ici, *vers;
+    } cas[] = {
+        {"lien, travail de sauvegarde", ".vidora-sauvegarde.travail", "dossier"},
+        {"lien, travail de restauration", ".vidora-restauration.travail", "dossier"},
+        {"lien, travail ancien", ".vidora-copie.travail", "dossier"},
+        {"lien, Images", "Images", "dossier"},
+        {"lien, image", "Images/ALIEN.BMP", "dossier/ALIEN.BMP"},
+        {"lien, base", "CLUB.MDB", "AUTRE.MDB"},
+        {"lien, liste", "Sauve.lst", "liste"},
+        {"lien, journal", ".vidora-sauvegarde.journal", "journal"},
+        {"liste coupee", "Sauve.lst", "=coupe"},
+        {"journal d'une autre forme", ".vidora-sauvegarde.journal", "=coupe"},
+        {"image aux blancs autour", "club:Images/ A.BMP ", ""},
+        {"base au blanc devant", "club: ESSAI.MDB", ""},
+        {"image au saut de ligne", "club:Images/A\nB.BMP", ""},
+        {"journal d'un autre dossier du programme", "autre", ""},
+    };
+    for (const auto& c : cas)
+        QTest::newRow(c.nom) << QString(c.ici) << QString(c.vers);
+}
+
+// A backup folder prepared by someone else: opening the window on it, a backup into it and a
+// restore from it never touch a file outside the two folders nor bring one into the club; each
+// either stops, naming what it met, or does its whole work.
+void TestSauvegarde::dossierHostile() {
+    QFETCH(QString, ici);
+    QFETCH(QString, vers);
+    Banc b;
+    ajouterFilm(b.creerBase(), "ALIEN");
+    ecrire(b.chemin("Rappel.let"), "lettre");
+    ecrire(b.chemin("Images/ALIEN.BMP"), "image");
+    QTemporaryDir t;
+    const QString dest = t.filePath("sauvegarde"), dehors = t.filePath("dehors");
+    QVERIFY(ouvrir(b));
+    QVERIFY(sauvegarderVers(b, dest));
+    ecrire(dest + "/INTRUS.let", "INTRUS");
+    for (const char* f : {"dossier/ALIEN.BMP", "dossier/canari.txt"})
+        ecrire(dehors + '/' + f, "INTRUS");
+    ecrire(dehors + "/liste", "INTRUS.let\nCLUB.MDB\nSauve.ser\n");
+    ecrire(dehors + "/journal", "-Rappel.let\n");
+    ajouterFilm(b.creerBase(QDir(b.dossier()).relativeFilePath(dehors + "/AUTRE.MDB")), "INTRUS");
+    const bool nom = ici.startsWith("club:");
+    const QString plante = nom ? b.chemin(ici.mid(5)) : dest + '/' + ici;
+    if (nom && ici.endsWith(".MDB"))
+        b.creerBase(ici.mid(5));
+    else if (nom)
+        ecrire(plante, "nom");
+    else if (ici == "autre") // another application folder's backup into it, killed during its swap
+        QVERIFY(
+            copierDossier(b.dossier(), t.filePath("autre")) &&
+            tuerEnfant(kTuee, QStringList{t.filePath("autre"), dest, "bascule-sauvegarde", "2"}.join('\n')));
+    else if (vers == "=coupe")
+        ecrire(plante, lire(dest + "/Sauve.lst").chopped(15));
+    else {
+        QDir(plante).removeRecursively(); // "Images", as the first backup made it
+        QFile::remove(plante);
+        QVERIFY(QFile::link(dehors + '/' + vers, plante));
+    }
+    const auto exterieur = fichiers(dehors), dossier = fichiers(dest);
+    const auto sansIntrus = [&] {
+        const auto c = club(b.dossier());
+        return std::none_of(c.begin(), c.end(), [](const QByteArray& o) { return o.contains("INTRUS"); });
+    };
+    const QString nomPlante = ici == "autre" ? t.filePath("autre") : QFileInfo(plante).fileName();
+
+    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    FrmSauvegarde* s = b.fenetre<FrmSauvegarde>();
+    QVERIFY(s);
+    const QString ouverture = b.messages();
+    QCOMPARE(fichiers(dest), dossier);
+    QVERIFY2(ici != "autre" || ouverture.contains(nomPlante), qPrintable(ouverture));
+    const auto avant = club(b.dossier());
+    viser(s, dest);
+    QVERIFY(choisirMenu(s, "Sauve"));
+    const QString sauvegarde = b.messages();
+    QVERIFY2(s->caseDossier->text() == "C'EST FINI" ? !vers.startsWith('=')
+                                                    : !nom && sauvegarde.contains(nomPlante),
+             qPrintable(sauvegarde));
+    QVERIFY(choisirMenu(s, "Qite"));
+    QCOMPARE(fichiers(dehors), exterieur);
+    QVERIFY(sansIntrus());
+
+    ajouterFilm(b.chemin("CLUB.MDB"), "APRES");
+    if (nom) QVERIFY(QFile::remove(plante));
+    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    viser(b.fenetre<FrmSauvegarde>(), dest);
+    b.messages();
+    QVERIFY(choisirMenu(b.fenetre<FrmSauvegarde>(), "Restor"));
+    const QString restauration = b.messages();
+    if (!b.fenetre<FrmSauvegarde>())
+        QCOMPARE(club(b.dossier()), avant);
+    else
+        QVERIFY2(!nom && restauration.contains(nomPlante), qPrintable(restauration));
+    QCOMPARE(fichiers(dehors), exterieur);
+    QVERIFY(sansIntrus());
 }
 
 QTEST_MAIN(TestSauvegarde)
