@@ -733,7 +733,7 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
 
 void TestSauvegarde::dossierHostile_data() {
     QTest::addColumn<QString>("ici");  // in the backup folder, or "club:" and a file of the club
-    QTest::addColumn<QString>("vers"); // a link's target outside; "=coupe": half the backup's list
+    QTest::addColumn<QString>("vers"); // a link's target outside; "=coupe": the backup's list cut
     const auto cas = [](const char* n, QString i, QString v = {}) { QTest::newRow(n) << i << v; };
     cas("lien, travail de sauvegarde", ".vidora-sauvegarde.travail", "dossier");
     cas("lien, travail de restauration", ".vidora-restauration.travail", "dossier");
@@ -775,7 +775,7 @@ void TestSauvegarde::dossierHostile() {
         QVERIFY(copierDossier(b.dossier(), plante) &&
                 tuerEnfant(kTuee, QStringList{plante, dest, "bascule-sauvegarde", "2"}.join('\n')));
     else if (vers == "=coupe")
-        ecrire(plante, lire(dest + "/Sauve.lst").chopped(15));
+        ecrire(plante, lire(dest + "/Sauve.lst").chopped(11));          // its end line gone
     else if (QFile::remove(plante) || QDir(plante).removeRecursively()) // as the first backup made it
         QVERIFY(QFile::link(dehors + '/' + vers, plante));
     const auto exterieur = fichiers(dehors), dossier = fichiers(dest);
