@@ -703,16 +703,19 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
 }
 
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde_data() {
-    QTest::addColumn<bool>("journal"); // a crash's journal beside a database of the backup
-    QTest::addColumn<bool>("liste");   // the backup's "Sauve.lst", absent from older backups
-    QTest::newRow("base au journal chaud") << true << true;
-    QTest::newRow("sauvegarde sans liste") << false << false;
+    QTest::addColumn<bool>("journal");  // a crash's journal beside a database of the backup
+    QTest::addColumn<QString>("liste"); // the backup's "Sauve.lst": absent from older backups, or as
+                                        // an earlier version wrote it
+    QTest::newRow("base au journal chaud") << true << QString();
+    QTest::newRow("sauvegarde sans liste") << false << QString("<absent>");
+    QTest::newRow("liste d'une version precedente")
+        << false << QString("CLUB.MDB\nImages/ALIEN.BMP\nSauve.ser\n");
 }
 
 // A restore takes the backup as it is, pictures included, and never writes into it.
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QFETCH(bool, journal);
-    QFETCH(bool, liste);
+    QFETCH(QString, liste);
     Banc b;
     ajouterFilm(b.creerBase(), "ALIEN");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
@@ -721,7 +724,10 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     Sauvegarder(b.dossier(), dest, {"09/12/2026", dest.left(3), dest.mid(3), b.dossier()}, rien);
     const QStringList films = lignes(dest + "/CLUB.MDB");
     if (journal) QVERIFY(tuerEnPleineEcriture(dest + "/CLUB.MDB"));
-    if (!liste) QVERIFY(QFile::remove(dest + "/Sauve.lst"));
+    if (liste == "<absent>")
+        QVERIFY(QFile::remove(dest + "/Sauve.lst"));
+    else if (!liste.isEmpty())
+        ecrire(dest + "/Sauve.lst", liste.toUtf8());
     const auto avant = fichiers(dest);
     QFile::remove(b.chemin("Images/ALIEN.BMP"));
     ajouterFilm(b.chemin("CLUB.MDB"), "BRAZIL");
