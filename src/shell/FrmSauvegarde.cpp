@@ -261,9 +261,10 @@ void FrmSauvegarde::restaurer() {
     // where the backup comes from. A club moving to another folder or machine restores this way.
     if (const std::optional<QStringList> autre = ficheEtrangere(source, dossierAppli_)) {
         const QString question =
-            QStringLiteral("CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
-                           "SES FICHIERS REMPLACERONT CEUX DU MEME NOM DE CE DOSSIER-CI, OU S'Y AJOUTERONT ; "
-                           "LES AUTRES FICHIERS DE CE DOSSIER RESTENT :\n%3\nCONTINUER ?")
+            QStringLiteral(
+                "CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
+                "SES FICHIERS REMPLACERONT CEUX DU MEME NOM DANS CE DOSSIER-CI, LES AUTRES Y SERONT "
+                "AJOUTES :\n%3\nLES FICHIERS DE CE DOSSIER QU'ELLE NE TIENT PAS RESTENT.\nCONTINUER ?")
                 .arg(autre->at(0), natif(autre->at(3)), natif(dossierAppli_));
         if (!env().question(question, QString(), Environnement::ParDefaut::Non)) return;
     }
