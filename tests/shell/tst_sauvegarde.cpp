@@ -704,8 +704,7 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
 
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde_data() {
     QTest::addColumn<bool>("journal");  // a crash's journal beside a database of the backup
-    QTest::addColumn<QString>("liste"); // the backup's "Sauve.lst": absent from older backups, or as
-                                        // an earlier version wrote it
+    QTest::addColumn<QString>("liste"); // its "Sauve.lst" rewritten so, or "<absent>" as in older backups
     QTest::newRow("base au journal chaud") << true << QString();
     QTest::newRow("sauvegarde sans liste") << false << QString("<absent>");
     QTest::newRow("liste d'une version precedente")
