@@ -68,7 +68,8 @@ void FrmNouvCompte::charger() {
 }
 
 void FrmNouvCompte::creer() {
-    const QString saisi = EnMajuscules(caseNom->text());
+    // A blank at either end of a file name is lost by whatever reads it back trimmed: not kept.
+    const QString saisi = EnMajuscules(caseNom->text()).trimmed();
     if (const QString refus = RefusNomBase(saisi); !refus.isEmpty()) {
         env().message(refus);
         return;

@@ -123,7 +123,7 @@ bool FrmSauvegarde::lireFiche(const QString& titre, bool aFaire) {
     if (!QDir::isAbsolutePath(dossier) || !QFileInfo(liste).isDir()) return false;
     // A backup interrupted in that folder is finished or undone before anything reads it.
     if (QFileInfo(dossier).isDir())
-        if (const QString avis = ReprendreSauvegardeInterrompue(dossier); !avis.isEmpty())
+        if (const QString avis = ReprendreSauvegardeInterrompue(dossier, dossierAppli_); !avis.isEmpty())
             env().message(avis);
     bandeauDerniereSauvegarde->setText(titre + QLatin1Char(' ') + lignes->at(0));
     const QString volume = QStorageInfo(liste).rootPath();
@@ -261,8 +261,10 @@ void FrmSauvegarde::restaurer() {
     // where the backup comes from. A club moving to another folder or machine restores this way.
     if (const std::optional<QStringList> autre = ficheEtrangere(source, dossierAppli_)) {
         const QString question =
-            QStringLiteral("CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
-                           "SES FICHIERS REMPLACERONT CEUX DE CE DOSSIER-CI :\n%3\nCONTINUER ?")
+            QStringLiteral(
+                "CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
+                "SES FICHIERS REMPLACERONT CEUX DU MEME NOM DANS CE DOSSIER-CI, LES AUTRES Y SERONT "
+                "AJOUTES :\n%3\nLES FICHIERS DE CE DOSSIER QU'ELLE NE TIENT PAS RESTENT.\nCONTINUER ?")
                 .arg(autre->at(0), natif(autre->at(3)), natif(dossierAppli_));
         if (!env().question(question, QString(), Environnement::ParDefaut::Non)) return;
     }

@@ -27,7 +27,7 @@ void PreparerDossierApplication() {
     effacerFichiersDeTravail(dossier);
     effacerFichiersDeTravail(env().dossierImpressions); // a PDF whose job was cut short
     for (const QDir& ici : {d, QDir(d.filePath(QStringLiteral("Images")))})
-        for (const QString& f : ici.entryList(QDir::Files | QDir::Hidden))
+        for (const QString& f : ici.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
             if (EstTravailDuProgramme(f)) QFile::remove(ici.filePath(f));
     const struct {
         const char* source;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,9 +28,16 @@ namespace vidora {
 namespace {
 
 const QString kImages = QStringLiteral("Images");
-// What the backups of this program wrote in their folder, one name a line (UTF-8), pictures as
+// What the backups of this program wrote in their folder, one name a line, pictures as
 // "Images/name": the only files a later backup may remove there, and those a restore takes.
 const QString kListe = QStringLiteral("Sauve.lst");
+// The first line of the list and of a journal, naming their form, and their last line: a file
+// without the last is cut, one with another first line is not of this form. Names are
+// percent-encoded (UTF-8), so that blanks at either end and line breaks read back exactly; the end
+// line holds a blank, which no encoded name does.
+const QByteArray kEnteteListe = "VIDORA Sauve.lst 2";
+const QByteArray kEnteteJournal = "VIDORA journal 2";
+const QByteArray kFin = "VIDORA FIN";
 
 // The work folder and the journal of one kind of copy, inside the folder it fills.
 struct Copie {
@@ -105,6 +113,39 @@ bool estBase(const QString& nom) {
     return !nom.contains(QLatin1Char('/')) && nom.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive);
 }
 
+// What stands at a path itself, a link not followed: its S_IFMT kind, 0 when nothing is there
+// (*erreur then holds the errno value when the path could not be looked at, else 0).
+mode_t genre(const QString& chemin, int* erreur = nullptr) {
+    struct stat st {};
+    if (lstat(encode(chemin).constData(), &st) == 0) return st.st_mode & S_IFMT;
+    if (erreur) *erreur = errno == ENOENT ? 0 : errno;
+    return 0;
+}
+
+// The copies never follow a link out of a folder (nor read a device or a pipe), and never remove
+// what they did not make: such a file where they work stops them before anything changes.
+[[noreturn]] void refuserGenre(const QString& chemin) {
+    throw Refus(
+        QStringLiteral("%1 EST UN LIEN OU UN FICHIER SPECIAL, NI UN FICHIER NI UN DOSSIER ORDINAIRE : "
+                       "LE PROGRAMME NE LE SUIT PAS ET N'Y TOUCHE PAS.")
+            .arg(natif(chemin)));
+}
+
+// Where a copy reads, writes, renames or removes a file: a regular file, or nothing.
+void exigerFichier(const QString& chemin) {
+    if (const mode_t g = genre(chemin); g != 0 && g != S_IFREG) refuserGenre(chemin);
+}
+
+void exigerDossier(const QString& chemin) {
+    if (const mode_t g = genre(chemin); g != 0 && g != S_IFDIR) refuserGenre(chemin);
+}
+
+// A work folder of the program's, with what it holds (a link in it is removed, never followed).
+void effacerTravail(const QString& chemin) {
+    exigerDossier(chemin);
+    QDir(chemin).removeRecursively();
+}
+
 // A folder whose files must be listed: one the program may not read is never taken for empty.
 void verifierLisible(const QString& dossier) {
     if (access(encode(dossier).constData(), R_OK | X_OK) != 0 && errno != ENOENT)
@@ -145,7 +186,7 @@ int transferer(int in, int out, bool* lecture) {
 
 // A new file in the work folder: no work name of its own is needed, the folder is one.
 void copierOctets(const QString& source, const QString& travail, const QString& dossier) {
-    const int in = open(encode(source).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = open(encode(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0) echecLecture(source, raisonLecture(errno));
     struct stat st {};
     bool lecture = false;
@@ -154,7 +195,8 @@ void copierOctets(const QString& source, const QString& travail, const QString& 
     if (fstat(in, &st) != 0) {
         erreur = errno;
         lecture = true;
-    } else if ((out = open(encode(travail).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) < 0) {
+    } else if ((out = open(encode(travail).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           0600)) < 0) {
         erreur = errno;
     } else {
         if (fchmod(out, st.st_mode & 07777) != 0) erreur = errno;
@@ -176,7 +218,7 @@ void copierBase(const QString& source, const QString& travail, const QString& do
         QFile::remove(brouillon);
         QFile::remove(brouillon + QStringLiteral("-journal"));
     };
-    if (QFileInfo::exists(source + QStringLiteral("-journal"))) {
+    if (genre(source + QStringLiteral("-journal")) != 0) {
         copierOctets(source, brouillon, dossier);
         copierOctets(source + QStringLiteral("-journal"), brouillon + QStringLiteral("-journal"), dossier);
         lue = brouillon;
@@ -185,10 +227,13 @@ void copierBase(const QString& source, const QString& travail, const QString& do
         Database::copier(lue, travail);
     } catch (const ErreurBase& e) {
         effacerBrouillon();
+        // The engine names the file it read: the operator's, never the scratch copy.
+        const QString raison =
+            QString(e.message()).replace(QFileInfo(lue).fileName(), QFileInfo(source).fileName());
         if (e.genre() == ErreurBase::Genre::PasUneBase)
             throw Refus(QStringLiteral("LA BASE %1 EST ENDOMMAGEE : ELLE N'EST PAS COPIEE.\n%2")
-                            .arg(natif(source), e.message()));
-        echecEcriture(source, dossier, e.message());
+                            .arg(natif(source), raison));
+        echecEcriture(source, dossier, raison);
     }
     effacerBrouillon();
     QFile::setPermissions(travail, QFile::permissions(source));
@@ -211,8 +256,8 @@ ssize_t lirePlein(int fd, char* tampon, ssize_t n) {
 // new as a copy would make it, and neither written again nor replaced.
 bool identique(const QString& source, const QString& cible) {
     // The file in place first: on a first backup there is none.
-    const int b = open(QFile::encodeName(cible).constData(), O_RDONLY | O_CLOEXEC);
-    const int a = b < 0 ? -1 : open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    const int b = open(QFile::encodeName(cible).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int a = b < 0 ? -1 : open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat sa {
     }, sb{};
     bool pareil = a >= 0 && fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && S_ISREG(sb.st_mode) &&
@@ -265,30 +310,81 @@ bool nomSimple(const QString& nom) {
            !parts.last().isEmpty();
 }
 
-QStringList lireNoms(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList noms;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (!l.trimmed().isEmpty()) noms << QString::fromUtf8(l.trimmed());
-    return noms;
+QByteArray encoder(const QString& ligne) {
+    return QUrl::toPercentEncoding(ligne, "/+");
 }
 
+[[noreturn]] void refuserIllisible(const QString& chemin) {
+    throw Refus(
+        QStringLiteral("LE FICHIER %1 EST COUPE, ENDOMMAGE OU N'EST PAS DE CE PROGRAMME : IL N'EST PAS "
+                       "SUIVI ET RIEN N'EST CHANGE.")
+            .arg(natif(chemin)));
+}
+
+// A list or a journal: its header, its lines encoded, its end line. A line that would not read
+// back exactly is refused.
+QByteArray texteDeLignes(const QByteArray& entete, const QStringList& lignes) {
+    QByteArray t = entete + '\n';
+    for (const QString& l : lignes) {
+        if (QUrl::fromPercentEncoding(encoder(l)) != l)
+            throw Refus(QStringLiteral("LE NOM %1 NE PEUT PAS ETRE NOTE TEL QU'IL EST : RENOMMEZ CE FICHIER.")
+                            .arg(natif(l)));
+        t += encoder(l) + '\n';
+    }
+    return t + kFin + '\n';
+}
+
+// The lines of a list or a journal. One without the header comes from an earlier version of the
+// program: one line a name (or a step), read trimmed as it always was, and ended by a line break.
+// Throws Refus for a link, a file that cannot be read, a cut or damaged one, or one of another form.
+QStringList lireLignesDe(const QString& chemin, const QByteArray& entete, bool* ancien) {
+    exigerFichier(chemin);
+    QFile f;
+    const int fd = open(encode(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) echecLecture(chemin, raisonLecture(errno));
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        echecLecture(chemin, raisonLecture(EIO));
+    }
+    const QByteArray tout = f.readAll();
+    if (f.error() != QFileDevice::NoError) echecLecture(chemin, raisonLecture(EIO));
+    if (!tout.endsWith('\n')) refuserIllisible(chemin);
+    QList<QByteArray> lignes = tout.chopped(1).split('\n');
+    QStringList r;
+    // The header's words without its version: a file of this form, of this version or another.
+    *ancien = !lignes[0].startsWith(entete.left(entete.lastIndexOf(' ') + 1));
+    if (*ancien) {
+        for (const QByteArray& l : lignes)
+            if (!l.trimmed().isEmpty()) r << QString::fromUtf8(l.trimmed());
+        return r;
+    }
+    if (lignes[0] != entete || lignes.size() < 2 || lignes.last() != kFin) refuserIllisible(chemin);
+    for (qsizetype i = 1; i + 1 < lignes.size(); ++i) {
+        r << QUrl::fromPercentEncoding(lignes[i]);
+        if (encoder(r.last()) != lignes[i]) refuserIllisible(chemin);
+    }
+    return r;
+}
+
+// The backup's list; empty when the folder has none.
 QStringList lireListe(const QString& dossier) {
+    const QString chemin = QDir(dossier).filePath(kListe);
+    if (genre(chemin) == 0) return {};
+    bool ancien = false;
     QStringList noms;
-    for (const QString& nom : lireNoms(QDir(dossier).filePath(kListe)))
-        if (nomSimple(nom) && !EstTravailDuProgramme(QFileInfo(nom).fileName())) noms << nom;
+    // Only names of the folder or of its "Images": nothing a list could send elsewhere.
+    for (const QString& nom : lireLignesDe(chemin, kEnteteListe, &ancien)) {
+        if (!nomSimple(nom)) refuserIllisible(chemin);
+        if (!EstTravailDuProgramme(QFileInfo(nom).fileName())) noms << nom;
+    }
     return noms;
-}
-
-QByteArray lignesUtf8(const QStringList& noms) {
-    return (noms.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
 // The pictures of a folder, the program's work files left out; throws when "Images" is there but
 // cannot be read.
 QStringList images(const QString& dossier) {
     const QString d = QDir(dossier).filePath(kImages);
+    exigerDossier(d);
     verifierLisible(d);
     QStringList noms;
     for (const QString& f : ListerFichiers(d, QStringLiteral("*")))
@@ -300,20 +396,43 @@ QStringList images(const QString& dossier) {
 // where a file of the copy goes stops it before anything changes.
 void verifierPlaces(const QString& dossier, const QStringList& noms) {
     const QDir d(dossier);
-    const QFileInfo images(d.filePath(kImages));
-    if ((images.exists() || images.isSymLink()) && !images.isDir())
+    if (genre(d.filePath(kImages)) == S_IFREG)
         throw Refus(
             QStringLiteral("LE FICHIER %1 EST A LA PLACE DU DOSSIER DES IMAGES : IL N'EST NI DEPLACE NI "
                            "EFFACE.")
-                .arg(natif(images.filePath())));
+                .arg(natif(d.filePath(kImages))));
+    exigerDossier(d.filePath(kImages));
     for (const QString& nom : noms) {
-        const QFileInfo fi(d.filePath(nom));
-        if ((fi.exists() || fi.isSymLink()) && (!fi.isFile() || fi.isSymLink()))
+        const QString f = d.filePath(nom);
+        if (const mode_t g = genre(f); g != 0 && g != S_IFREG)
             throw Refus(
                 QStringLiteral("%1 N'EST PAS UN FICHIER ORDINAIRE ET TIENT LA PLACE D'UN FICHIER DE LA "
                                "COPIE : IL N'EST NI DEPLACE NI EFFACE.")
-                    .arg(natif(fi.filePath())));
+                    .arg(natif(f)));
+        if (estBase(nom)) exigerFichier(f + QStringLiteral("-journal"));
     }
+}
+
+// The files a copy takes from `dossier`, before anything changes: each a regular file that the
+// program may read, its "Images" a plain folder. Returns those that are not there.
+QStringList verifierSources(const QString& dossier, const QStringList& noms) {
+    const QDir d(dossier);
+    exigerDossier(d.filePath(kImages));
+    QStringList manquants;
+    for (const QString& nom : noms) {
+        const QString f = d.filePath(nom);
+        int erreur = 0;
+        const mode_t g = genre(f, &erreur);
+        if (erreur) echecLecture(f, raisonLecture(erreur));
+        if (g == 0)
+            manquants << nom;
+        else if (g != S_IFREG)
+            refuserGenre(f);
+        else if (access(encode(f).constData(), R_OK) != 0)
+            echecLecture(f, raisonLecture(errno));
+        if (estBase(nom)) exigerFichier(f + QStringLiteral("-journal"));
+    }
+    return manquants;
 }
 
 // syncfs of the folder's file system: every file written there is on the medium.
@@ -335,7 +454,7 @@ void synchroniser(const QString& dossier) {
 // The work folder, made afresh inside the folder to fill (itself made when missing).
 QString preparerTravail(const QString& dossier, const Copie& copie) {
     const QString travail = QDir(dossier).filePath(copie.travail);
-    QDir(travail).removeRecursively();
+    effacerTravail(travail);
     if (!QDir(travail).mkpath(kImages))
         throw Refus(QStringLiteral("LE DOSSIER %1 NE PEUT PAS ETRE CREE OU ECRIT.").arg(natif(dossier)));
     return travail;
@@ -346,6 +465,17 @@ QString preparerTravail(const QString& dossier, const Copie& copie) {
 // a file no longer there was done.
 void achever(const QString& dossier, const Copie& copie, const QStringList& lignes) {
     const QDir d(dossier), t(d.filePath(copie.travail));
+    // Whatever came into the folder since the journal was written: nothing is followed or removed
+    // that the program did not make, and the folder stays as it is.
+    exigerDossier(t.path());
+    exigerDossier(d.filePath(kImages));
+    for (const QString& l : lignes) {
+        const QString nom = l.mid(1);
+        if (!nomSimple(nom)) continue;
+        exigerFichier(t.filePath(nom));
+        exigerFichier(nom == kFicheSauvegarde ? FicheSauvegarde(dossier) : d.filePath(nom));
+        if (estBase(nom)) exigerFichier(d.filePath(nom) + QStringLiteral("-journal"));
+    }
     for (const QString& l : lignes) {
         const QString nom = l.mid(1);
         if (!l.startsWith(QLatin1Char('-')) || !nomSimple(nom)) continue;
@@ -379,48 +509,7 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
     etape("bascule-sauvegarde", d.filePath(copie.journal), dossier);
     QFile::remove(d.filePath(copie.journal));
     SynchroniserSurDisque(dossier);
-    QDir(t.path()).removeRecursively();
-}
-
-// Settles what an interrupted copy of this kind left in `dossier`; returns the sentence for the
-// operator, empty when there was nothing. Throws Refus when a swap cannot be finished.
-QString reprendre(const QString& dossier, const Copie& copie) {
-    const QDir d(dossier);
-    // A journal whose own write was cut short: its work file, by its exact form.
-    for (const QString& f : d.entryList({copie.journal + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
-        if (EstFichierDeTravail(f)) QFile::remove(d.filePath(f));
-    const QString journal = d.filePath(copie.journal);
-    if (QFileInfo::exists(journal)) {
-        QFile f(journal);
-        if (!f.open(QIODevice::ReadOnly)) echecLecture(journal, raisonLecture(EACCES));
-        achever(dossier, copie, lireNoms(journal));
-        return copie.terminee(dossier);
-    }
-    if (!QFileInfo::exists(d.filePath(copie.travail))) return {};
-    QDir(d.filePath(copie.travail)).removeRecursively();
-    return copie.annulee(dossier);
-}
-
-// The work folder and work files of earlier versions' copies, by their exact forms: the folder may
-// be any folder of the operator's.
-void effacerAnciensTravaux(const QString& dossier) {
-    const QDir d(dossier);
-    QDir(d.filePath(QStringLiteral(".vidora-copie.travail"))).removeRecursively();
-    const QStringList motifs{QStringLiteral(".vidora-??????.tmp"), QStringLiteral("*.mdb.??????.travail"),
-                             QStringLiteral("*.mdb.??????.travail-journal")};
-    for (const QDir& ici : {d, QDir(d.filePath(kImages))})
-        for (const QString& f : ici.entryList(motifs, QDir::Files | QDir::Hidden))
-            QFile::remove(ici.filePath(f));
-}
-
-// Writes the journal, whole and synced, after the work folder is whole and synced: from here the
-// swap is finished by whoever comes next, should this program stop.
-void ecrireJournal(const QString& dossier, const Copie& copie, const QStringList& lignes) {
-    synchroniser(dossier);
-    etape("bascule-sauvegarde", QDir(dossier).filePath(copie.journal), dossier);
-    if (const EcritureEchouee e =
-            EcrireFichierEntier(QDir(dossier).filePath(copie.journal), lignesUtf8(lignes)))
-        echecEcriture(QDir(dossier).filePath(copie.journal), dossier, e.raison);
+    effacerTravail(t.path());
 }
 
 // A path with its existing part resolved (links, "..", letter case as stored).
@@ -433,6 +522,66 @@ QString cheminReel(const QString& chemin) {
     }
     const QString reel = QFileInfo(existant).canonicalFilePath();
     return reste.isEmpty() ? reel : QDir(reel).filePath(reste);
+}
+
+// Settles what an interrupted copy of this kind left in `dossier`; returns the sentence for the
+// operator, empty when there was nothing. Throws Refus when a swap cannot be finished.
+// With `dossierAppli`, a swap that another application folder started (or an earlier version,
+// which did not say) is only told of: that folder's to finish.
+QString reprendre(const QString& dossier, const Copie& copie, const QString& dossierAppli = {}) {
+    const QDir d(dossier);
+    // A journal whose own write was cut short: its work file, by its exact form.
+    for (const QString& f :
+         d.entryList({copie.journal + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (EstFichierDeTravail(f)) QFile::remove(d.filePath(f));
+    const QString journal = d.filePath(copie.journal);
+    if (genre(journal) != 0) {
+        bool ancien = false;
+        QStringList lignes = lireLignesDe(journal, kEnteteJournal, &ancien);
+        // The application folder that started the swap, then its steps.
+        const QString debut = ancien || lignes.isEmpty() ? QString() : lignes.takeFirst();
+        for (const QString& l : lignes)
+            if (!(l.startsWith(QLatin1Char('+')) || l.startsWith(QLatin1Char('-'))) || !nomSimple(l.mid(1)))
+                refuserIllisible(journal);
+        if (!ancien && debut.isEmpty()) refuserIllisible(journal);
+        if (!dossierAppli.isEmpty() && (debut.isEmpty() || cheminReel(debut) != cheminReel(dossierAppli)))
+            return QStringLiteral(
+                       "LE DOSSIER %1 TIENT UNE COPIE INTERROMPUE COMMENCEE PAR %2 : ELLE N'Y EST NI "
+                       "TERMINEE NI ANNULEE, ET RIEN N'Y EST CHANGE.")
+                .arg(natif(dossier), debut.isEmpty()
+                                         ? QStringLiteral("UNE VERSION PRECEDENTE DU PROGRAMME")
+                                         : QStringLiteral("LE DOSSIER DU PROGRAMME ") + natif(debut));
+        achever(dossier, copie, lignes);
+        return copie.terminee(dossier);
+    }
+    if (genre(d.filePath(copie.travail)) == 0) return {};
+    effacerTravail(d.filePath(copie.travail));
+    return copie.annulee(dossier);
+}
+
+// The work folder and work files of earlier versions' copies, by their exact forms: the folder may
+// be any folder of the operator's.
+void effacerAnciensTravaux(const QString& dossier) {
+    const QDir d(dossier);
+    effacerTravail(d.filePath(QStringLiteral(".vidora-copie.travail")));
+    const QStringList motifs{QStringLiteral(".vidora-??????.tmp"), QStringLiteral("*.mdb.??????.travail"),
+                             QStringLiteral("*.mdb.??????.travail-journal")};
+    exigerDossier(d.filePath(kImages));
+    for (const QDir& ici : {d, QDir(d.filePath(kImages))})
+        for (const QString& f : ici.entryList(motifs, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+            QFile::remove(ici.filePath(f));
+}
+
+// Writes the journal, whole and synced, after the work folder is whole and synced: from here the
+// swap is finished by whoever comes next, should this program stop.
+// The journal's first line names the application folder that started the swap.
+void ecrireJournal(const QString& dossier, const Copie& copie, const QString& dossierAppli,
+                   const QStringList& lignes) {
+    const QByteArray texte = texteDeLignes(kEnteteJournal, QStringList{dossierAppli} + lignes);
+    synchroniser(dossier);
+    etape("bascule-sauvegarde", QDir(dossier).filePath(copie.journal), dossier);
+    if (const EcritureEchouee e = EcrireFichierEntier(QDir(dossier).filePath(copie.journal), texte))
+        echecEcriture(QDir(dossier).filePath(copie.journal), dossier, e.raison);
 }
 
 bool dedans(const QString& chemin, const QString& dossier) {
@@ -478,19 +627,23 @@ bool EstTravailDuProgramme(const QString& nom) {
     return EstFichierDeTravail(nom) || ancienne.match(nom).hasMatch();
 }
 
-QString ReprendreSauvegardeInterrompue(const QString& dossier) {
+QString ReprendreSauvegardeInterrompue(const QString& dossier, const QString& dossierAppli) {
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) return {}; // never the current directory by mistake
     QStringList phrases;
     for (const Copie* copie : {&kSauvegarde, &kRestauration}) {
         try {
-            if (const QString p = reprendre(dossier, *copie); !p.isEmpty()) phrases << p;
+            if (const QString p = reprendre(dossier, *copie, dossierAppli); !p.isEmpty()) phrases << p;
         } catch (const Refus& e) {
             phrases << QStringLiteral(
                            "LA COPIE INTERROMPUE DANS LE DOSSIER %1 N'A PAS PU ETRE TERMINEE :\n%2")
                            .arg(natif(dossier), e.message());
         }
     }
-    effacerAnciensTravaux(dossier);
+    try {
+        effacerAnciensTravaux(dossier);
+    } catch (const Refus& e) {
+        phrases << e.message();
+    }
     return phrases.join(QLatin1Char('\n'));
 }
 
@@ -498,7 +651,7 @@ void Sauvegarder(const QString& dossierAppli, const QString& destination, const 
                  const Avancement& avancer) {
     QString travail;
     const auto refuser = [&](const Refus& e, const QString& garde) {
-        if (!travail.isEmpty()) QDir(travail).removeRecursively();
+        if (!travail.isEmpty()) effacerTravail(travail);
         return Refus(e.message() + QLatin1Char('\n') + garde);
     };
     QString garde = QStringLiteral("LES FICHIERS DE CE DOSSIER SONT GARDES.");
@@ -515,7 +668,12 @@ void Sauvegarder(const QString& dossierAppli, const QString& destination, const 
                           lettres = ListerFichiers(dossierAppli, QStringLiteral("*.let"));
         const QStringList photos = images(dossierAppli);
         const QStringList fichiers = bases + lettres + photos;
+        if (const QStringList manque = verifierSources(dossierAppli, fichiers); !manque.isEmpty())
+            echecLecture(QDir(dossierAppli).filePath(manque[0]), raisonLecture(ENOENT));
         verifierPlaces(destination, fichiers + QStringList{kListe, kFicheSauvegarde});
+        // What the previous backup wrote and this one does not bring goes; a name that differs only
+        // by its letter case stays, as it may be the same file on the medium.
+        const QStringList avant = lireListe(destination);
         if (!QDir(destination).mkpath(QStringLiteral(".")))
             throw Refus(QStringLiteral("LE DOSSIER %1 NE PEUT PAS ETRE CREE.").arg(natif(destination)));
         travail = preparerTravail(destination, kSauvegarde);
@@ -524,23 +682,21 @@ void Sauvegarder(const QString& dossierAppli, const QString& destination, const 
         ecrits += remplir(dossierAppli, travail, destination, photos, nullptr, avancer);
         ecrits.removeOne(kFicheSauvegarde);
         const QString liste = QDir(travail).filePath(kListe);
-        if (const EcritureEchouee e =
-                EcrireFichierEntier(liste, lignesUtf8(fichiers + QStringList{kFicheSauvegarde})))
+        if (const EcritureEchouee e = EcrireFichierEntier(
+                liste, texteDeLignes(kEnteteListe, fichiers + QStringList{kFicheSauvegarde})))
             echecEcriture(liste, destination, e.raison);
-        // What the previous backup wrote and this one does not bring goes; a name that differs only
-        // by its letter case stays, as it may be the same file on the medium.
         const QSet<QString> gardes = [&] {
             QSet<QString> s;
             for (const QString& f : fichiers + QStringList{kFicheSauvegarde, kListe})
                 s.insert(f.toLower());
             return s;
         }();
-        for (const QString& f : lireListe(destination))
+        for (const QString& f : avant)
             if (!gardes.contains(f.toLower())) lignes << QLatin1Char('-') + f;
         // The list and the record last: they tell a whole backup.
         for (const QString& f : ecrits + QStringList{kListe, kFicheSauvegarde})
             lignes << QLatin1Char('+') + f;
-        ecrireJournal(destination, kSauvegarde, lignes);
+        ecrireJournal(destination, kSauvegarde, dossierAppli, lignes);
     } catch (const Refus& e) {
         throw refuser(e, garde);
     }
@@ -564,19 +720,20 @@ void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Ava
         reprendre(sauvegarde, kSauvegarde);
         reprendre(dossierAppli, kRestauration);
         QStringList dessus, photos;
-        if (QFileInfo::exists(QDir(sauvegarde).filePath(kListe))) {
+        if (genre(QDir(sauvegarde).filePath(kListe)) != 0) {
             for (const QString& f : lireListe(sauvegarde))
                 (f.contains(QLatin1Char('/')) ? photos : dessus) << f;
-            for (const QString& f : dessus + photos)
-                if (!QFileInfo::exists(QDir(sauvegarde).filePath(f)))
-                    throw Refus(QStringLiteral("LE FICHIER %1 MANQUE DANS LA SAUVEGARDE.")
-                                    .arg(natif(QDir(sauvegarde).filePath(f))));
+            // A file there that cannot be read is told so by verifierSources.
+            if (const QStringList manque = verifierSources(sauvegarde, dessus + photos); !manque.isEmpty())
+                throw Refus(QStringLiteral("LE FICHIER %1 MANQUE DANS LA SAUVEGARDE.")
+                                .arg(natif(QDir(sauvegarde).filePath(manque[0]))));
         } else {
             // A backup of an earlier version: what its kinds of file are.
             dessus = ListerBases(sauvegarde) + ListerFichiers(sauvegarde, QStringLiteral("*.let"));
             if (const QString f = TrouverFichier(sauvegarde, kFicheSauvegarde); !f.isEmpty())
                 dessus << QFileInfo(f).fileName();
             photos = images(sauvegarde);
+            verifierSources(sauvegarde, dessus + photos);
         }
         if (std::none_of(dessus.begin(), dessus.end(), estBase))
             throw Refus(
@@ -588,9 +745,9 @@ void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Ava
         ecrits += remplir(sauvegarde, travail, dossierAppli, photos, nullptr, avancer);
         for (const QString& f : ecrits)
             lignes << QLatin1Char('+') + f;
-        ecrireJournal(dossierAppli, kRestauration, lignes);
+        ecrireJournal(dossierAppli, kRestauration, dossierAppli, lignes);
     } catch (const Refus& e) {
-        if (!travail.isEmpty()) QDir(travail).removeRecursively();
+        if (!travail.isEmpty()) effacerTravail(travail);
         throw Refus(e.message() + QLatin1Char('\n') + garde);
     }
     try {

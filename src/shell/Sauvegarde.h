@@ -51,8 +51,9 @@ void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Ava
 // away what an interrupted copy left when its swap had not begun, and removes the program's own
 // work folders of earlier versions. Returns one French sentence telling the operator which was
 // done (or why the folder could not be set right), empty when nothing was interrupted there. Never
-// touches a file of the club or of the operator.
-QString ReprendreSauvegardeInterrompue(const QString& dossier);
+// touches a file of the club or of the operator, nor follows a link. With `dossierAppli`, only a
+// swap that this application folder started is finished; another's is told of and left as it is.
+QString ReprendreSauvegardeInterrompue(const QString& dossier, const QString& dossierAppli = {});
 
 // Whether a file name of the application folder or of its "Images" is a work file of the
 // program's writes: the current form, and that of earlier versions (the file's name, a dot and six

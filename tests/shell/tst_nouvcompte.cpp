@@ -153,6 +153,8 @@ void TestNouvCompte::regleDuNom_data() {
                                  << "A.MDB";
     QTest::newRow("blanc interieur") << "MON CLUB"
                                      << "MON CLUB.MDB";
+    QTest::newRow("blancs autour") << "  club "
+                                   << "CLUB.MDB";
     QTest::newRow("accent") << "vidéo"
                             << "VIDÉO.MDB";
     QTest::newRow("19 caracteres") << "ABCDEFGHIJKLMNOPQRS"

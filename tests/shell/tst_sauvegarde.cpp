@@ -71,8 +71,9 @@ QStringList lignes(const QString& base) {
     return r;
 }
 
+// The window from the main window's menu, once the club is open.
 FrmSauvegarde* ouvrir(Banc& b) {
-    FrmDepart* d = b.connecter();
+    FrmDepart* d = b.fenetre<FrmDepart>() ? b.fenetre<FrmDepart>() : b.connecter();
     if (!d || !choisirMenu(d, "Sauve")) return nullptr;
     return b.fenetre<FrmSauvegarde>();
 }
@@ -108,8 +109,7 @@ struct Montage {
 // A backup through the window into a folder; false when it did not end on "C'EST FINI".
 bool sauvegarderVers(Banc& b, const QString& dossier) {
     FrmSauvegarde* s = b.fenetre<FrmSauvegarde>();
-    if (!s && (!choisirMenu(b.fenetre<FrmDepart>(), "Sauve") || !(s = b.fenetre<FrmSauvegarde>())))
-        return false;
+    if (!s && !(s = ouvrir(b))) return false;
     viser(s, dossier);
     const bool fini = choisirMenu(s, "Sauve") && s->caseDossier->text() == "C'EST FINI";
     return choisirMenu(s, "Qite") && fini;
@@ -190,6 +190,8 @@ class TestSauvegarde : public QObject {
     void copieTueeAChaqueEtape();
     void restaurationSansEcrireLaSauvegarde_data();
     void restaurationSansEcrireLaSauvegarde();
+    void dossierHostile_data();
+    void dossierHostile();
 
   private:
     std::unique_ptr<QTemporaryDir> maison_;
@@ -301,8 +303,7 @@ void TestSauvegarde::sauvegardePuisRestauration() {
 
     s = b.fenetre<FrmSauvegarde>();
     QVERIFY(!s);
-    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
-    s = b.fenetre<FrmSauvegarde>();
+    s = ouvrir(b);
     QVERIFY(s->bandeauDerniereSauvegarde->text().startsWith("DERNIERE SAUVEGARDE"));
     QCOMPARE(s->caseDossier->text(), dest);
     b.env().reponses = {true}; // the backup comes from another folder: restored all the same
@@ -385,7 +386,7 @@ void TestSauvegarde::panne() {
     } else if (panne == "illisible") {
         if (getuid() == 0) QSKIP("root reads every file");
     } else if (panne == "liste") {
-        ecrire(dest + "/Sauve.lst", "");
+        ecrire(dest + "/Sauve.lst", "Sauve.ser\n"); // as an earlier version wrote it
     } else if (panne == "en-tete" || panne == "tronquee") {
         QFile f(entree == "Sauve" ? b.chemin("AUTRE.MDB") : dest + "/AUTRE.MDB");
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -397,8 +398,7 @@ void TestSauvegarde::panne() {
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
     if (panne == "illisible") QVERIFY(QFile::setPermissions(b.chemin(dit), {}));
 
-    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
-    FrmSauvegarde* s = b.fenetre<FrmSauvegarde>();
+    FrmSauvegarde* s = ouvrir(b);
     QVERIFY(choisirMenu(s, entree));
     if (panne == "illisible")
         QFile::setPermissions(b.chemin(dit), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -493,8 +493,7 @@ void TestSauvegarde::changementDeVolume() {
     const QString meme =
         QDir(autre.dossier.path()).filePath(QDir(QStorageInfo(dest).rootPath()).relativeFilePath(dest));
     QVERIFY(QDir().mkpath(meme));
-    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
-    FrmSauvegarde* s = b.fenetre<FrmSauvegarde>();
+    FrmSauvegarde* s = ouvrir(b);
     const int i = s->listeLecteurs->findText(autre.dossier.path());
     QVERIFY(i >= 0);
     s->listeLecteurs->setFocus();
@@ -704,16 +703,18 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
 }
 
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde_data() {
-    QTest::addColumn<bool>("journal"); // a crash's journal beside a database of the backup
-    QTest::addColumn<bool>("liste");   // the backup's "Sauve.lst", absent from older backups
-    QTest::newRow("base au journal chaud") << true << true;
-    QTest::newRow("sauvegarde sans liste") << false << false;
+    QTest::addColumn<bool>("journal");  // a crash's journal beside a database of the backup
+    QTest::addColumn<QString>("liste"); // its "Sauve.lst" rewritten so, or "<absent>" as in older backups
+    QTest::newRow("base au journal chaud") << true << QString();
+    QTest::newRow("sauvegarde sans liste") << false << QString("<absent>");
+    QTest::newRow("liste d'une version precedente")
+        << false << QString("CLUB.MDB\nImages/ALIEN.BMP\nSauve.ser\n");
 }
 
 // A restore takes the backup as it is, pictures included, and never writes into it.
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QFETCH(bool, journal);
-    QFETCH(bool, liste);
+    QFETCH(QString, liste);
     Banc b;
     ajouterFilm(b.creerBase(), "ALIEN");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
@@ -722,7 +723,10 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     Sauvegarder(b.dossier(), dest, {"09/12/2026", dest.left(3), dest.mid(3), b.dossier()}, rien);
     const QStringList films = lignes(dest + "/CLUB.MDB");
     if (journal) QVERIFY(tuerEnPleineEcriture(dest + "/CLUB.MDB"));
-    if (!liste) QVERIFY(QFile::remove(dest + "/Sauve.lst"));
+    if (liste == "<absent>")
+        QVERIFY(QFile::remove(dest + "/Sauve.lst"));
+    else if (!liste.isEmpty())
+        ecrire(dest + "/Sauve.lst", liste.toUtf8());
     const auto avant = fichiers(dest);
     QFile::remove(b.chemin("Images/ALIEN.BMP"));
     ajouterFilm(b.chemin("CLUB.MDB"), "BRAZIL");
@@ -730,6 +734,80 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QCOMPARE(fichiers(dest), avant);
     QCOMPARE(lignes(b.chemin("CLUB.MDB")), films);
     QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray("a1"));
+}
+
+void TestSauvegarde::dossierHostile_data() {
+    QTest::addColumn<QString>("ici");  // in the backup folder, or "club:" and a file of the club
+    QTest::addColumn<QString>("vers"); // a link's target outside; "=coupe": the backup's list cut
+    const auto cas = [](const char* n, QString i, QString v = {}) { QTest::newRow(n) << i << v; };
+    cas("lien, travail de sauvegarde", ".vidora-sauvegarde.travail", "dossier");
+    cas("lien, travail de restauration", ".vidora-restauration.travail", "dossier");
+    cas("lien, travail ancien", ".vidora-copie.travail", "dossier");
+    cas("lien, Images", "Images", "dossier");
+    cas("lien, image", "Images/ALIEN.BMP", "dossier/ALIEN.BMP");
+    cas("lien, base", "CLUB.MDB", "AUTRE.MDB");
+    cas("lien, liste", "Sauve.lst", "liste");
+    cas("lien, journal", ".vidora-sauvegarde.journal", "dossier/ALIEN.BMP");
+    cas("liste coupee", "Sauve.lst", "=coupe");
+    cas("journal d'une autre forme", ".vidora-sauvegarde.journal", "=coupe");
+    cas("image aux blancs autour", "club:Images/ A.BMP ");
+    cas("base au blanc devant", "club: ESSAI.MDB");
+    cas("image au saut de ligne", "club:Images/A\nB.BMP");
+    cas("journal d'un autre dossier du programme", "autre");
+}
+
+// A backup folder prepared by someone else: opening the window on it, a backup into it and a
+// restore from it never touch a file outside the two folders nor bring one into the club; each
+// either stops, naming what it met, or does its whole work.
+void TestSauvegarde::dossierHostile() {
+    QFETCH(QString, ici);
+    QFETCH(QString, vers);
+    Banc b;
+    ajouterFilm(b.creerBase(), "ALIEN");
+    ecrire(b.chemin("Images/ALIEN.BMP"), "image");
+    QTemporaryDir t;
+    const QString dest = t.filePath("sauvegarde"), dehors = t.filePath("dehors");
+    QVERIFY(sauvegarderVers(b, dest));
+    ecrire(dest + "/INTRUS.let", "INTRUS");
+    ecrire(dehors + "/dossier/ALIEN.BMP", "INTRUS");
+    ecrire(dehors + "/liste", "INTRUS.let\nCLUB.MDB\nSauve.ser\n");
+    ajouterFilm(b.creerBase(QDir(b.dossier()).relativeFilePath(dehors + "/AUTRE.MDB")), "INTRUS");
+    const bool nom = ici.startsWith("club:");
+    const QString plante = nom ? b.chemin(ici.mid(5)) : (ici == "autre" ? t.path() : dest) + '/' + ici;
+    if (nom)
+        ici.endsWith(".MDB") ? void(b.creerBase(ici.mid(5))) : ecrire(plante, "nom");
+    else if (ici == "autre") // another application folder's backup into it, killed during its swap
+        QVERIFY(copierDossier(b.dossier(), plante) &&
+                tuerEnfant(kTuee, QStringList{plante, dest, "bascule-sauvegarde", "2"}.join('\n')));
+    else if (vers == "=coupe")
+        ecrire(plante, lire(dest + "/Sauve.lst").chopped(11));          // its end line gone
+    else if (QFile::remove(plante) || QDir(plante).removeRecursively()) // as the first backup made it
+        QVERIFY(QFile::link(dehors + '/' + vers, plante));
+    const auto exterieur = fichiers(dehors), dossier = fichiers(dest);
+    const QString nomPlante = QFileInfo(plante).fileName();
+
+    FrmSauvegarde* s = ouvrir(b);
+    QString dit = b.messages();
+    QVERIFY(s && fichiers(dest) == dossier);
+    QVERIFY2(ici != "autre" || dit.contains(nomPlante), qPrintable(dit));
+    const auto avant = club(b.dossier());
+    viser(s, dest);
+    QVERIFY(choisirMenu(s, "Sauve"));
+    dit = b.messages();
+    QVERIFY2(s->caseDossier->text() == "C'EST FINI" ? !vers.startsWith('=') : !nom && dit.contains(nomPlante),
+             qPrintable(dit));
+    QVERIFY(choisirMenu(s, "Qite"));
+
+    ajouterFilm(b.chemin("CLUB.MDB"), "APRES");
+    if (nom) QVERIFY(QFile::remove(plante));
+    viser(s = ouvrir(b), dest);
+    b.messages();
+    QVERIFY(choisirMenu(s, "Restor"));
+    dit = b.messages();
+    QVERIFY2(b.fenetre<FrmSauvegarde>() ? !nom && dit.contains(nomPlante) : club(b.dossier()) == avant,
+             qPrintable(dit));
+    QCOMPARE(fichiers(dehors), exterieur);
+    QVERIFY(!QByteArrayList(fichiers(b.dossier()).values()).join().contains("INTRUS"));
 }
 
 QTEST_MAIN(TestSauvegarde)
