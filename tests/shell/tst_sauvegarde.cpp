@@ -3,6 +3,7 @@
 #include "EcritureTuee.h"
 
 #include "common/Contexte.h"
+#include "common/Schema.h"
 #include "common/TexteFichier.h"
 #include "shell/FrmDepart.h"
 #include "shell/FrmSauvegarde.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,11 +57,13 @@ void ajouterFilm(const QString& base, const QString& titre) {
     cd->Update();
 }
 
-// Every row of every table, in table order.
+// Every row of every table (by name: widening a table makes it again), in table order.
 QStringList lignes(const QString& base) {
     QStringList r;
     auto db = Database::ouvrir(base);
-    for (const QString& t : db->tables()) {
+    QStringList tables = db->tables();
+    tables.sort();
+    for (const QString& t : tables) {
         auto rs = db->ouvrirTable(t);
         for (; !rs->Fin(); rs->MoveNext()) {
             QString l = t;
@@ -280,6 +284,16 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QCOMPARE(verdict, QByteArray("ok"));
     QVERIFY(choisirMenu(s, "Qite"));
 
+    // The backup's folder away (a stick unplugged): the record is kept and the folder offered.
+    const QByteArray fiche = lire(b.chemin("Sauve.ser"));
+    QVERIFY(QDir().rename(dest, dest + "-debranchee"));
+    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    s = b.fenetre<FrmSauvegarde>();
+    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest);
+    QVERIFY(s->bandeauDerniereSauvegarde->text() == "DERNIERE SAUVEGARDE 08/12/2026");
+    QVERIFY(choisirMenu(s, "Qite") && lire(b.chemin("Sauve.ser")) == fiche);
+    QVERIFY(QDir().rename(dest + "-debranchee", dest));
+
     // A second backup removes what the first wrote and this one does not bring, and nothing else.
     QFile::remove(b.chemin("Images/BRAZIL.BMP"));
     QVERIFY(sauvegarderVers(b, dest));
@@ -295,9 +309,16 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QFile::remove(b.chemin("Images/ALIEN.BMP"));
     ecrire(b.chemin("Rappel.let"), "autre");
     QTemporaryDir cible;
-    auto fiche = *LireLignes(dest + "/Sauve.ser");
-    fiche[3] = cible.path();
-    QVERIFY(!EcrireLignes(dest + "/Sauve.ser", fiche));
+    auto autreFiche = *LireLignes(dest + "/Sauve.ser");
+    autreFiche[3] = cible.path();
+    QVERIFY(!EcrireLignes(dest + "/Sauve.ser", autreFiche));
+    // The backup's database as narrow as an older program made it: widened once restored.
+    sqlite3_open(QFile::encodeName(dest + "/CLUB.MDB").constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '(15)', '(10)') "
+                 "WHERE name='CD'",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 
     s = b.fenetre<FrmSauvegarde>();
     QVERIFY(!s);
@@ -311,6 +332,7 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QVERIFY(!b.fenetre<FrmSauvegarde>());
     QVERIFY(b.fenetre<FrmDepart>()->isEnabled());
     QVERIFY(baseOuverte());
+    QCOMPARE(ctx().base().definition("CD").champs.first().taille, LargeurChamp("CD", "MatriculeCD"));
     QCOMPARE(lignes(club), clubAvant);
     QCOMPARE(lignes(autre), autreAvant);
     QCOMPARE(lire(b.chemin("Rappel.let")), lettre);
@@ -341,6 +363,8 @@ void TestSauvegarde::panne_data() {
         {"sauvegarde, images illisibles", "Sauve", "illisible", "Images"},
         {"sauvegarde, image illisible", "Sauve", "illisible", "Images/ALIEN.BMP"},
         {"restauration, liste sans base", "Restor", "liste", "AUCUNE BASE"},
+        {"restauration, base manquante", "Restor", "manque", "AUTRE.MDB"},
+        {"restauration, bascule en panne", "Restor", "bascule-sauvegarde#2", "CLUB.MDB"},
     };
     for (const auto& c : cas)
         QTest::newRow(c.nom) << QString(c.entree) << QString(c.panne) << QString(c.dit);
@@ -386,12 +410,15 @@ void TestSauvegarde::panne() {
         if (getuid() == 0) QSKIP("root reads every file");
     } else if (panne == "liste") {
         ecrire(dest + "/Sauve.lst", "");
+    } else if (panne == "manque") {
+        QFile::remove(dest + "/AUTRE.MDB");
     } else if (panne == "en-tete" || panne == "tronquee") {
         QFile f(entree == "Sauve" ? b.chemin("AUTRE.MDB") : dest + "/AUTRE.MDB");
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(panne == "tronquee" ? f.resize(f.size() / 2) : f.write("pas une base !!!") == 16);
     } else {
-        b.env().panneA = panne;
+        b.env().panneA = panne.section('#', 0, 0);
+        b.env().panneApres = panne.section('#', 1).toInt();
     }
     b.env().date = QDate(2026, 12, 9);
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
@@ -410,15 +437,30 @@ void TestSauvegarde::panne() {
     QVERIFY(baseOuverte());
     QVERIFY(choisirMenu(s, "Qite"));
     QVERIFY(!b.fenetre<FrmSauvegarde>() && b.fenetre<FrmDepart>()->isEnabled());
+    // A film saved after the failure is still there after the next start.
+    b.env().panneA.clear();
+    ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
+    PreparerDossierApplication();
+    QVERIFY(lignes(b.chemin("CLUB.MDB")).join(' ').contains("CASABLANCA"));
 }
 
+// A home and an application folder whose names hold a character that Windows-1252 lacks: the usual
+// folder is offered, a backup folder that the record cannot name is refused before anything is
+// written, and the club's own backup is recognised as its own.
 void TestSauvegarde::dossierHorsWindows1252() {
+    const QString maison = QDir::home().filePath("home_\u0142ukasz"), dest = QDir::home().filePath("cle");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const auto remettre = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
+    QVERIFY(QDir().mkpath(maison));
+    qputenv("HOME", QFile::encodeName(maison));
+    qputenv("TMPDIR", QFile::encodeName(maison));
     Banc b;
     b.creerBase();
     QTemporaryDir ailleurs;
     QVERIFY(QDir(ailleurs.path()).mkdir("Sauvegarde \u0141\u00F3d\u017A"));
     FrmSauvegarde* s = ouvrir(b);
-    QVERIFY(s);
+    QVERIFY(s && b.dossier().startsWith(maison));
+    QCOMPARE(s->caseDossier->text(), maison + "/Sauvegardes VIDORA");
     const QByteArray fiche = lire(b.chemin("Sauve.ser"));
     s->setDossierListe(ailleurs.path());
     s->listeDossiers->setCurrentItem(
@@ -429,6 +471,9 @@ void TestSauvegarde::dossierHorsWindows1252() {
     QVERIFY(b.messages().contains("Sauve.ser"));
     QCOMPARE(fichiers(ailleurs.path()), (QMap<QString, QByteArray>{}));
     QCOMPARE(lire(b.chemin("Sauve.ser")), fiche);
+    QVERIFY(sauvegarderVers(b, dest) && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    QVERIFY(choisirMenu(b.fenetre<FrmSauvegarde>(), "Restor"));
+    QVERIFY(b.env().questions.empty() && !b.fenetre<FrmSauvegarde>());
 }
 
 void TestSauvegarde::sauvegardeTuee_data() {
@@ -448,10 +493,14 @@ void TestSauvegarde::sauvegardeTuee() {
     ecrire(b.chemin("Rappel.let"), "v1");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
     ecrire(b.chemin("Images/BRAZIL.BMP"), "b1");
+    b.creerBase("AUTRE.MDB");
     QTemporaryDir ailleurs;
     const QString dest = ailleurs.path();
     QVERIFY(ouvrir(b));
     QVERIFY(sauvegarderVers(b, dest));
+    // A database the club then removes, whose copy in the backup was left with a crash's journal.
+    QVERIFY(tuerEnPleineEcriture(dest + "/AUTRE.MDB"));
+    QFile::remove(b.chemin("AUTRE.MDB"));
     const auto avant = fichiers(dest);
     const QStringList filmsAvant = lignes(dest + "/CLUB.MDB");
     ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
@@ -551,10 +600,15 @@ void TestSauvegarde::cadreFermePendantLaCopie() {
 void TestSauvegarde::autreClub_data() {
     QTest::addColumn<QString>("entree");
     QTest::addColumn<bool>("oui");
-    QTest::newRow("sauvegarde, Non") << "Sauve" << false;
-    QTest::newRow("sauvegarde, Oui") << "Sauve" << true;
-    QTest::newRow("restoration, Non") << "Restor" << false;
-    QTest::newRow("restoration, Oui") << "Restor" << true;
+    QTest::addColumn<int>("tuee"); // the other club's backup killed in its swap: 1 before this window
+                                   // opens, 2 while it is open
+    QTest::newRow("sauvegarde, Non") << "Sauve" << false << 0;
+    QTest::newRow("sauvegarde, Oui") << "Sauve" << true << 0;
+    QTest::newRow("restoration, Non") << "Restor" << false << 0;
+    QTest::newRow("restoration, Oui") << "Restor" << true << 0;
+    QTest::newRow("restoration, tuee avant, Non") << "Restor" << false << 1;
+    QTest::newRow("restoration, tuee pendant, Oui") << "Restor" << true << 2;
+    QTest::newRow("sauvegarde, tuee pendant, Non") << "Sauve" << false << 2;
 }
 
 // Two clubs, one folder: the first backup goes into the folder offered at first use; the second
@@ -562,35 +616,48 @@ void TestSauvegarde::autreClub_data() {
 void TestSauvegarde::autreClub() {
     QFETCH(QString, entree);
     QFETCH(bool, oui);
+    QFETCH(int, tuee);
     const QString dest = QDir::home().filePath("Sauvegardes VIDORA");
-    QString premier;
+    QString premier = QDir::home().filePath("premier");
     {
         Banc b;
-        premier = b.dossier();
         ajouterFilm(b.creerBase(), "ALIEN");
         b.env().date = QDate(2026, 11, 5);
-        FrmSauvegarde* s = ouvrir(b);
-        QVERIFY(s);
-        QVERIFY(!QFileInfo::exists(dest));
-        QVERIFY(choisirMenu(s, "Sauve"));
-        QCOMPARE(s->caseDossier->text(), QString("C'EST FINI"));
+        if (tuee) {
+            QVERIFY(copierDossier(b.dossier(), premier));
+        } else {
+            premier = b.dossier();
+            FrmSauvegarde* s = ouvrir(b);
+            QVERIFY(s);
+            QVERIFY(!QFileInfo::exists(dest));
+            QVERIFY(choisirMenu(s, "Sauve"));
+            QCOMPARE(s->caseDossier->text(), QString("C'EST FINI"));
+        }
     }
+    // The other club's first backup, its swap cut short: the whole backup waits in the journal.
+    const auto tuer = [&] {
+        return tuerEnfant(kTuee, QStringList{premier, dest, "bascule-sauvegarde", "2"}.join('\n'));
+    };
+    QVERIFY(tuee != 1 || tuer());
     Banc b;
     ajouterFilm(b.creerBase(), "BRAZIL");
     FrmSauvegarde* s = ouvrir(b);
     QVERIFY(s);
     QCOMPARE(s->caseDossier->text(), dest);
+    QCOMPARE(b.messages().contains("A ETE TERMINEE"), tuee == 1);
+    QVERIFY(tuee != 2 || tuer());
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
     b.env().reponses = {oui};
     QVERIFY(choisirMenu(s, entree));
     QCOMPARE(b.env().questions.size(), size_t(1));
     const Message q = b.env().questions.front();
-    QVERIFY2(q.nonParDefaut && q.texte.contains(premier) && q.texte.contains("05/11/2026"),
+    QVERIFY2(q.nonParDefaut && q.texte.contains(premier) &&
+                 q.texte.contains(tuee ? "09/12/2026" : "05/11/2026"),
              qPrintable(q.texte));
     QVERIFY(baseOuverte());
     if (!oui) {
         QCOMPARE(fichiers(b.dossier()), appli);
-        QCOMPARE(fichiers(dest), avant);
+        QVERIFY(tuee == 2 || fichiers(dest) == avant);
         QVERIFY(entreeDisponible(s, entree));
     } else {
         QCOMPARE(lignes(b.chemin("CLUB.MDB")), lignes(dest + "/CLUB.MDB"));
@@ -706,14 +773,18 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde_data() {
     QTest::addColumn<bool>("journal"); // a crash's journal beside a database of the backup
     QTest::addColumn<bool>("liste");   // the backup's "Sauve.lst", absent from older backups
-    QTest::newRow("base au journal chaud") << true << true;
-    QTest::newRow("sauvegarde sans liste") << false << false;
+    QTest::addColumn<int>("reponse");  // the picture lost from the backup: the operator's answer
+    QTest::newRow("base au journal chaud") << true << true << -1;
+    QTest::newRow("sauvegarde sans liste") << false << false << -1;
+    QTest::newRow("image perdue, Non") << false << true << 0;
+    QTest::newRow("image perdue, Oui") << false << true << 1;
 }
 
 // A restore takes the backup as it is, pictures included, and never writes into it.
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QFETCH(bool, journal);
     QFETCH(bool, liste);
+    QFETCH(int, reponse);
     Banc b;
     ajouterFilm(b.creerBase(), "ALIEN");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
@@ -723,13 +794,17 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     const QStringList films = lignes(dest + "/CLUB.MDB");
     if (journal) QVERIFY(tuerEnPleineEcriture(dest + "/CLUB.MDB"));
     if (!liste) QVERIFY(QFile::remove(dest + "/Sauve.lst"));
+    if (reponse >= 0) QVERIFY(QFile::remove(dest + "/Images/ALIEN.BMP"));
+    b.env().reponses = {reponse == 1};
     const auto avant = fichiers(dest);
-    QFile::remove(b.chemin("Images/ALIEN.BMP"));
+    ecrire(b.chemin("Images/ALIEN.BMP"), "a2");
     ajouterFilm(b.chemin("CLUB.MDB"), "BRAZIL");
-    Restaurer(dest, b.dossier(), rien);
+    QCOMPARE(Restaurer(dest, b.dossier(), rien), reponse != 0);
     QCOMPARE(fichiers(dest), avant);
-    QCOMPARE(lignes(b.chemin("CLUB.MDB")), films);
-    QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray("a1"));
+    QCOMPARE(lignes(b.chemin("CLUB.MDB")) == films, reponse != 0);
+    QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray(reponse < 0 ? "a1" : "a2"));
+    QVERIFY(reponse < 0 || (b.env().questions.size() == 1 && b.env().questions.front().nonParDefaut &&
+                            b.env().questions.front().texte.contains(dest + "/Images/ALIEN.BMP")));
 }
 
 QTEST_MAIN(TestSauvegarde)
