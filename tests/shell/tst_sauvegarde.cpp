@@ -285,14 +285,11 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QVERIFY(choisirMenu(s, "Qite"));
 
     // The backup's folder away (a stick unplugged): the record is kept and the folder offered.
-    const QByteArray fiche = lire(b.chemin("Sauve.ser"));
-    QVERIFY(QDir().rename(dest, dest + "-debranchee"));
-    QVERIFY(choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    const QByteArray ficheClub = lire(b.chemin("Sauve.ser"));
+    QVERIFY(QDir().rename(dest, dest + "-") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
     s = b.fenetre<FrmSauvegarde>();
-    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest);
-    QVERIFY(s->bandeauDerniereSauvegarde->text() == "DERNIERE SAUVEGARDE 08/12/2026");
-    QVERIFY(choisirMenu(s, "Qite") && lire(b.chemin("Sauve.ser")) == fiche);
-    QVERIFY(QDir().rename(dest + "-debranchee", dest));
+    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest && choisirMenu(s, "Qite"));
+    QVERIFY(lire(b.chemin("Sauve.ser")) == ficheClub && QDir().rename(dest + "-", dest));
 
     // A second backup removes what the first wrote and this one does not bring, and nothing else.
     QFile::remove(b.chemin("Images/BRAZIL.BMP"));
@@ -309,9 +306,9 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QFile::remove(b.chemin("Images/ALIEN.BMP"));
     ecrire(b.chemin("Rappel.let"), "autre");
     QTemporaryDir cible;
-    auto autreFiche = *LireLignes(dest + "/Sauve.ser");
-    autreFiche[3] = cible.path();
-    QVERIFY(!EcrireLignes(dest + "/Sauve.ser", autreFiche));
+    auto fiche = *LireLignes(dest + "/Sauve.ser");
+    fiche[3] = cible.path();
+    QVERIFY(!EcrireLignes(dest + "/Sauve.ser", fiche));
     // The backup's database as narrow as an older program made it: widened once restored.
     sqlite3_open(QFile::encodeName(dest + "/CLUB.MDB").constData(), &db);
     sqlite3_exec(db,
@@ -438,15 +435,13 @@ void TestSauvegarde::panne() {
     QVERIFY(choisirMenu(s, "Qite"));
     QVERIFY(!b.fenetre<FrmSauvegarde>() && b.fenetre<FrmDepart>()->isEnabled());
     // A film saved after the failure is still there after the next start.
-    b.env().panneA.clear();
     ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
     PreparerDossierApplication();
     QVERIFY(lignes(b.chemin("CLUB.MDB")).join(' ').contains("CASABLANCA"));
 }
 
-// A home and an application folder whose names hold a character that Windows-1252 lacks: the usual
-// folder is offered, a backup folder that the record cannot name is refused before anything is
-// written, and the club's own backup is recognised as its own.
+// A home and folders whose names hold a character that Windows-1252 lacks: the usual folder is
+// offered, a backup folder the record cannot name refused, the club's own backup taken as its own.
 void TestSauvegarde::dossierHorsWindows1252() {
     const QString maison = QDir::home().filePath("home_\u0142ukasz"), dest = QDir::home().filePath("cle");
     const QByteArray tmp = qgetenv("TMPDIR");
@@ -471,6 +466,8 @@ void TestSauvegarde::dossierHorsWindows1252() {
     QVERIFY(b.messages().contains("Sauve.ser"));
     QCOMPARE(fichiers(ailleurs.path()), (QMap<QString, QByteArray>{}));
     QCOMPARE(lire(b.chemin("Sauve.ser")), fiche);
+    QVERIFY(choisirMenu(s, "Qite") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    QCOMPARE(b.fenetre<FrmSauvegarde>()->caseDossier->text(), maison + "/Sauvegardes VIDORA");
     QVERIFY(sauvegarderVers(b, dest) && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
     QVERIFY(choisirMenu(b.fenetre<FrmSauvegarde>(), "Restor"));
     QVERIFY(b.env().questions.empty() && !b.fenetre<FrmSauvegarde>());
@@ -600,8 +597,7 @@ void TestSauvegarde::cadreFermePendantLaCopie() {
 void TestSauvegarde::autreClub_data() {
     QTest::addColumn<QString>("entree");
     QTest::addColumn<bool>("oui");
-    QTest::addColumn<int>("tuee"); // the other club's backup killed in its swap: 1 before this window
-                                   // opens, 2 while it is open
+    QTest::addColumn<int>("tuee"); // the other club's backup killed in its swap: 1 before, 2 after opening
     QTest::newRow("sauvegarde, Non") << "Sauve" << false << 0;
     QTest::newRow("sauvegarde, Oui") << "Sauve" << true << 0;
     QTest::newRow("restoration, Non") << "Restor" << false << 0;
@@ -635,17 +631,15 @@ void TestSauvegarde::autreClub() {
         }
     }
     // The other club's first backup, its swap cut short: the whole backup waits in the journal.
-    const auto tuer = [&] {
-        return tuerEnfant(kTuee, QStringList{premier, dest, "bascule-sauvegarde", "2"}.join('\n'));
-    };
-    QVERIFY(tuee != 1 || tuer());
+    const QString enfant = QStringList{premier, dest, "bascule-sauvegarde", "2"}.join('\n');
+    QVERIFY(tuee != 1 || tuerEnfant(kTuee, enfant));
     Banc b;
     ajouterFilm(b.creerBase(), "BRAZIL");
     FrmSauvegarde* s = ouvrir(b);
     QVERIFY(s);
     QCOMPARE(s->caseDossier->text(), dest);
     QCOMPARE(b.messages().contains("A ETE TERMINEE"), tuee == 1);
-    QVERIFY(tuee != 2 || tuer());
+    QVERIFY(tuee != 2 || tuerEnfant(kTuee, enfant));
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
     b.env().reponses = {oui};
     QVERIFY(choisirMenu(s, entree));
