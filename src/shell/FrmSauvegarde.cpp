@@ -241,7 +241,9 @@ void FrmSauvegarde::montrer(const QString& nom, int indice, int nombre) {
 
 void FrmSauvegarde::sauvegarder() {
     const QString dest = dossierVise();
-    if (const QString refus = RefusDestination(dest, dossierAppli_); !refus.isEmpty()) {
+    // The usual folder is known again by the form the record gives its name, whatever its characters.
+    if (const QString refus = RefusDestination(dest, dossierAppli_, dest == dossierPropose());
+        !refus.isEmpty()) {
         env().message(refus);
         return;
     }

@@ -500,10 +500,10 @@ QString RefusChemin(const QString& dossier) {
     return QString();
 }
 
-QString RefusDestination(const QString& destination, const QString& dossierAppli) {
+QString RefusDestination(const QString& destination, const QString& dossierAppli, bool retrouvable) {
     if (QString refus = RefusChemin(destination); !refus.isEmpty()) return refus;
     for (const QChar c : destination)
-        if (c.unicode() < 0x20 || CodeWindows1252(c) < 0)
+        if (c.unicode() < 0x20 || (CodeWindows1252(c) < 0 && !retrouvable))
             return QStringLiteral("LE FICHIER %1 NE PEUT PAS GARDER LE NOM DE CE DOSSIER : CHOISISSEZ UN "
                                   "DOSSIER DONT LE NOM N'A PAS LE CARACTERE \"%2\".\n%3")
                 .arg(kFicheSauvegarde, c.isPrint() ? QString(c) : QStringLiteral("?"), natif(destination));

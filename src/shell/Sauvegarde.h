@@ -36,8 +36,9 @@ QString RefusChemin(const QString& dossier);
 
 // Why a folder cannot receive a backup of the application folder (empty when it can): a full path
 // that the backup record can hold (its lines are Windows-1252), neither the application folder nor
-// inside it nor holding it.
-QString RefusDestination(const QString& destination, const QString& dossierAppli);
+// inside it nor holding it. A folder `retrouvable` need not be held exactly: the caller knows it
+// again by the form the record gives its name.
+QString RefusDestination(const QString& destination, const QString& dossierAppli, bool retrouvable = false);
 
 // Backs up the application folder into `destination` (made when missing), with `fiche` as the
 // lines of its "Sauve.ser". Removes from `destination` only files that an earlier backup of this

@@ -441,9 +441,9 @@ void TestSauvegarde::panne() {
 }
 
 // A home and folders whose names hold a character that Windows-1252 lacks: the usual folder is
-// offered, a backup folder the record cannot name refused, the club's own backup taken as its own.
+// offered and used, another the record cannot name refused, the club's own backup taken as its own.
 void TestSauvegarde::dossierHorsWindows1252() {
-    const QString maison = QDir::home().filePath("home_\u0142ukasz"), dest = QDir::home().filePath("cle");
+    const QString maison = QDir::home().filePath("home_\u0142ukasz");
     const QByteArray tmp = qgetenv("TMPDIR");
     const auto remettre = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
     QVERIFY(QDir().mkpath(maison));
@@ -466,9 +466,12 @@ void TestSauvegarde::dossierHorsWindows1252() {
     QVERIFY(b.messages().contains("Sauve.ser"));
     QCOMPARE(fichiers(ailleurs.path()), (QMap<QString, QByteArray>{}));
     QCOMPARE(lire(b.chemin("Sauve.ser")), fiche);
+    // The folder offered is taken as it is: no box could type its name.
+    QVERIFY(choisirMenu(s, "Qite") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    s = b.fenetre<FrmSauvegarde>();
+    QVERIFY(choisirMenu(s, "Sauve") && s->caseDossier->text() == "C'EST FINI");
     QVERIFY(choisirMenu(s, "Qite") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
     QCOMPARE(b.fenetre<FrmSauvegarde>()->caseDossier->text(), maison + "/Sauvegardes VIDORA");
-    QVERIFY(sauvegarderVers(b, dest) && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
     QVERIFY(choisirMenu(b.fenetre<FrmSauvegarde>(), "Restor"));
     QVERIFY(b.env().questions.empty() && !b.fenetre<FrmSauvegarde>());
 }
