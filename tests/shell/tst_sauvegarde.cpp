@@ -617,23 +617,22 @@ void TestSauvegarde::autreClub() {
     QFETCH(bool, oui);
     QFETCH(int, tuee);
     const QString dest = QDir::home().filePath("Sauvegardes VIDORA");
-    QString premier = QDir::home().filePath("premier");
+    QString premier;
     {
         Banc b;
+        premier = b.dossier();
         ajouterFilm(b.creerBase(), "ALIEN");
         b.env().date = QDate(2026, 11, 5);
-        if (tuee) {
-            QVERIFY(copierDossier(b.dossier(), premier));
-        } else {
-            premier = b.dossier();
-            FrmSauvegarde* s = ouvrir(b);
-            QVERIFY(s);
-            QVERIFY(!QFileInfo::exists(dest));
-            QVERIFY(choisirMenu(s, "Sauve"));
-            QCOMPARE(s->caseDossier->text(), QString("C'EST FINI"));
-        }
+        FrmSauvegarde* s = ouvrir(b);
+        QVERIFY(s);
+        QVERIFY(!QFileInfo::exists(dest));
+        QVERIFY(choisirMenu(s, "Sauve"));
+        QCOMPARE(s->caseDossier->text(), QString("C'EST FINI"));
+        if (tuee) QVERIFY(copierDossier(premier, QDir::home().filePath("premier")));
     }
-    // The other club's first backup, its swap cut short: the whole backup waits in the journal.
+    // Or the other club's first backup, its swap cut short: the whole backup waits in the journal.
+    if (tuee) premier = QDir::home().filePath("premier");
+    QVERIFY(!tuee || QDir(dest).removeRecursively());
     const QString enfant = QStringList{premier, dest, "bascule-sauvegarde", "2"}.join('\n');
     QVERIFY(tuee != 1 || tuerEnfant(kTuee, enfant));
     Banc b;
