@@ -18,7 +18,7 @@ void FermerBaseEnCours() {
 bool RouvrirBaseEnCours() {
     Contexte& c = ctx();
     const auto echec = MessageEchec(QStringLiteral("LA BASE NE PEUT ETRE ROUVERTE"),
-                                    [&] { c.BaseEnCours = Database::ouvrir(c.CheminBase); });
+                                    [&] { c.BaseEnCours = OuvrirBaseChoisie(c.CheminBase); });
     if (!echec) return true;
     c.BaseEnCours.reset();
     env().message(*echec);

@@ -9,8 +9,8 @@ bool CompacterBaseEnCours();
 
 // Closes the current database (its open tables first) before its files are worked on.
 void FermerBaseEnCours();
-// Opens the current database again after such work; when it cannot be, tells the operator and
-// returns false.
+// Opens the current database again after such work, as when it is chosen (a file restored from an
+// older program is widened); when it cannot be, tells the operator and returns false.
 bool RouvrirBaseEnCours();
 
 } // namespace vidora

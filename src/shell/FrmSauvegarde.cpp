@@ -63,8 +63,9 @@ std::optional<QStringList> ficheEtrangere(const QString& dossier, const QString&
     const QString fiche = TrouverFichier(dossier, kFicheSauvegarde);
     if (fiche.isEmpty()) return std::nullopt;
     std::optional<QStringList> lignes = LireLignes(fiche);
+    // The folder as the record holds it too: a character that Windows-1252 lacks is a '?' there.
     if (!lignes || lignes->size() < 4 || lignes->at(3).trimmed().isEmpty() ||
-        memeDossier(lignes->at(3), dossierAppli))
+        memeDossier(lignes->at(3), dossierAppli) || lignes->at(3) == TexteEnregistrable(dossierAppli))
         return std::nullopt;
     return lignes;
 }
@@ -98,10 +99,31 @@ void FrmSauvegarde::charger() {
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (v.isValid() && v.isReady()) listeLecteurs->addItem(QDir::toNativeSeparators(v.rootPath()));
     etatDepart();
-    if (lireFiche(QStringLiteral("DERNIERE SAUVEGARDE"), false)) return;
-    // No record yet, a short one, or a folder that is gone: a fresh record on the folder offered.
+    const std::optional<QStringList> lignes = LireLignes(FicheSauvegarde(dossierAppli_));
+    if (lignes && lignes->size() >= 3 && QDir::isAbsolutePath(lignes->at(1) + lignes->at(2))) {
+        QString dossier = lignes->at(1) + lignes->at(2);
+        // The folder offered at first use, as the record holds its name.
+        const bool propose = dossier == TexteEnregistrable(dossierPropose());
+        if (propose) dossier = dossierPropose();
+        if (QFileInfo(dossier).isDir()) {
+            montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
+            return;
+        }
+        if (!propose) {
+            // A folder away (a stick unplugged): the record and its date are kept, the folder offered.
+            montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
+            env().message(QStringLiteral("LE DOSSIER DE LA DERNIERE SAUVEGARDE EST ABSENT :\n%1\nBRANCHEZ LE "
+                                         "DISQUE QUI LE TIENT, OU CHOISISSEZ UN AUTRE DOSSIER.")
+                              .arg(natif(dossier)));
+            return;
+        }
+    }
+    // No record yet, a short one, or the folder offered at first use not made yet: a fresh record
+    // on that folder, which the first backup makes.
     ecrireFiche(dossierPropose());
-    lireFiche(QStringLiteral("PREMIERE SAUVEGARDE"), true);
+    montrerFiche(QStringLiteral("PREMIERE SAUVEGARDE ") +
+                     env().aujourdhui().toString(QStringLiteral("dd/MM/yyyy")),
+                 dossierPropose());
 }
 
 void FrmSauvegarde::etatDepart() {
@@ -114,24 +136,21 @@ void FrmSauvegarde::etatDepart() {
         menu(QString::fromLatin1(n))->setEnabled(true);
 }
 
-bool FrmSauvegarde::lireFiche(const QString& titre, bool aFaire) {
-    const std::optional<QStringList> lignes = LireLignes(FicheSauvegarde(ctx().CheminAppli));
-    if (!lignes || lignes->size() < 3) return false;
-    const QString dossier = lignes->at(1) + lignes->at(2);
-    // A folder still to be made: the list shows the folder that will hold it.
-    const QString liste = aFaire && !QFileInfo::exists(dossier) ? QFileInfo(dossier).absolutePath() : dossier;
-    if (!QDir::isAbsolutePath(dossier) || !QFileInfo(liste).isDir()) return false;
+void FrmSauvegarde::montrerFiche(const QString& bandeau, const QString& dossier) {
     // A backup interrupted in that folder is finished or undone before anything reads it.
     if (QFileInfo(dossier).isDir())
         if (const QString avis = ReprendreSauvegardeInterrompue(dossier, dossierAppli_); !avis.isEmpty())
             env().message(avis);
-    bandeauDerniereSauvegarde->setText(titre + QLatin1Char(' ') + lignes->at(0));
+    bandeauDerniereSauvegarde->setText(bandeau);
+    // A folder not there: the list shows the nearest folder that holds it.
+    QString liste = dossier;
+    while (!QFileInfo(liste).isDir() && liste != QFileInfo(liste).path())
+        liste = QFileInfo(liste).path();
     const QString volume = QStorageInfo(liste).rootPath();
     sousDossier_ = QDir(volume).relativeFilePath(dossier);
     listeLecteurs->setCurrentIndex(listeLecteurs->findText(natif(volume)));
     setDossierListe(liste);
     if (liste != dossier) montrerDossier(dossier);
-    return true;
 }
 
 void FrmSauvegarde::setDossierListe(const QString& dossier) {
@@ -169,7 +188,7 @@ void FrmSauvegarde::lecteurChoisi() {
 }
 
 bool FrmSauvegarde::operer(const QString& libelle, const QString& enCours, const QString& echec,
-                           const QString& intact, const std::function<void()>& travail) {
+                           const QString& intact, const std::function<bool()>& travail) {
     // The copy lets the message loop run: until it ends, the frame stays and so does this window.
     const TravailEnCours garde(enCours);
     FermerBaseEnCours();
@@ -185,8 +204,9 @@ bool FrmSauvegarde::operer(const QString& libelle, const QString& enCours, const
     zoneProgression->show();
     QCoreApplication::processEvents();
     QString erreur;
+    bool fait = false;
     try {
-        travail();
+        fait = travail();
     } catch (const Refus& e) {
         erreur = e.message();
     } catch (const ErreurBase& e) {
@@ -196,6 +216,11 @@ bool FrmSauvegarde::operer(const QString& libelle, const QString& enCours, const
         erreur = QString::fromUtf8(e.what()) + QLatin1Char('\n') + intact;
     }
     RouvrirBaseEnCours();
+    if (erreur.isEmpty() && !fait) {
+        // The operator said no: nothing was done.
+        etatDepart();
+        return false;
+    }
     if (erreur.isEmpty()) {
         barreProgression->setMaximum(std::max(barreProgression->maximum(), 1));
         barreProgression->setValue(barreProgression->maximum());
@@ -216,24 +241,30 @@ void FrmSauvegarde::montrer(const QString& nom, int indice, int nombre) {
 
 void FrmSauvegarde::sauvegarder() {
     const QString dest = dossierVise();
-    if (const QString refus = RefusDestination(dest, dossierAppli_); !refus.isEmpty()) {
+    // The usual folder is known again by the form the record gives its name, whatever its characters.
+    if (const QString refus = RefusDestination(dest, dossierAppli_, dest == dossierPropose());
+        !refus.isEmpty()) {
         env().message(refus);
         return;
     }
     const Avancement avancer = [this](const QString& nom, int i, int n) { montrer(nom, i, n); };
-    if (const std::optional<QStringList> autre = ficheEtrangere(dest, dossierAppli_)) {
+    // Asked once a backup interrupted in that folder is settled: the record read is that of the
+    // backup the folder holds.
+    const Accord accord = [&] {
+        const std::optional<QStringList> autre = ficheEtrangere(dest, dossierAppli_);
+        if (!autre) return true;
         const QString question =
             QStringLiteral("LE DOSSIER %1 TIENT LA SAUVEGARDE DU %2 D'UN AUTRE DOSSIER DU PROGRAMME :\n%3\n"
                            "LA SAUVEGARDE DE CE DOSSIER-CI LA REMPLACERA. CONTINUER ?")
                 .arg(natif(dest), autre->at(0), natif(autre->at(3)));
-        if (!env().question(question, QString(), Environnement::ParDefaut::Non)) return;
-    }
+        return env().question(question, QString(), Environnement::ParDefaut::Non);
+    };
     const bool fait =
         operer(QStringLiteral("SAUVEGARDE"),
                QStringLiteral("LA SAUVEGARDE EST EN COURS : VIDORA NE PEUT ETRE FERME AVANT SA FIN."),
                QStringLiteral("LA SAUVEGARDE N'A PAS PU SE FAIRE."),
                QStringLiteral("LES FICHIERS DU DOSSIER DU PROGRAMME N'ONT PAS CHANGE."),
-               [&] { Sauvegarder(dossierAppli_, dest, ligneFiche(dest), avancer); });
+               [&] { return Sauvegarder(dossierAppli_, dest, ligneFiche(dest), avancer, accord); });
     if (!fait) return;
     // Only now that the backup is whole does the program's own record name it.
     if (!ecrireFiche(dest))
@@ -251,30 +282,47 @@ void FrmSauvegarde::restaurer() {
         env().message(refus);
         return;
     }
-    // An unreadable folder is the restore's to report: it is not a folder without a backup.
-    if (QDir(source).isReadable() && TrouverFichier(source, kFicheSauvegarde).isEmpty()) {
-        env().message(QStringLiteral("CE DOSSIER NE TIENT PAS DE SAUVEGARDE : %1 MANQUE")
-                          .arg(natif(QDir(source).filePath(kFicheSauvegarde))));
-        return;
-    }
-    // Always into this application folder: the folder written in the backup's record only tells
-    // where the backup comes from. A club moving to another folder or machine restores this way.
-    if (const std::optional<QStringList> autre = ficheEtrangere(source, dossierAppli_)) {
+    // Asked once a backup interrupted in that folder is settled: a first backup whose swap was cut
+    // short is a backup too, and the record read is that of the backup the folder holds.
+    const Accord accord = [&] {
+        if (TrouverFichier(source, kFicheSauvegarde).isEmpty()) {
+            env().message(QStringLiteral("CE DOSSIER NE TIENT PAS DE SAUVEGARDE : %1 MANQUE")
+                              .arg(natif(QDir(source).filePath(kFicheSauvegarde))));
+            return false;
+        }
+        // Always into this application folder: the folder written in the backup's record only tells
+        // where the backup comes from. A club moving to another folder or machine restores this way.
+        const std::optional<QStringList> autre = ficheEtrangere(source, dossierAppli_);
+        if (!autre) return true;
         const QString question =
             QStringLiteral(
                 "CETTE SAUVEGARDE DU %1 VIENT D'UN AUTRE DOSSIER DU PROGRAMME :\n%2\n"
                 "SES FICHIERS REMPLACERONT CEUX DU MEME NOM DANS CE DOSSIER-CI, LES AUTRES Y SERONT "
                 "AJOUTES :\n%3\nLES FICHIERS DE CE DOSSIER QU'ELLE NE TIENT PAS RESTENT.\nCONTINUER ?")
                 .arg(autre->at(0), natif(autre->at(3)), natif(dossierAppli_));
-        if (!env().question(question, QString(), Environnement::ParDefaut::Non)) return;
-    }
+        return env().question(question, QString(), Environnement::ParDefaut::Non);
+    };
     const Avancement avancer = [this](const QString& nom, int i, int n) { montrer(nom, i, n); };
+    bool enSuspens = false;
     if (!operer(QStringLiteral("RESTORATION"),
                 QStringLiteral("LA RESTORATION EST EN COURS : VIDORA NE PEUT ETRE FERME AVANT SA FIN."),
                 QStringLiteral("LA RESTORATION N'A PAS PU SE FAIRE."),
-                QStringLiteral("LES FICHIERS DU DOSSIER DE LA SAUVEGARDE N'ONT PAS CHANGE."),
-                [&] { Restaurer(source, dossierAppli_, avancer); }))
+                QStringLiteral("LES FICHIERS DU DOSSIER DE LA SAUVEGARDE N'ONT PAS CHANGE."), [&] {
+                    try {
+                        return Restaurer(source, dossierAppli_, avancer, accord);
+                    } catch (const RestaurationEnSuspens&) {
+                        enSuspens = true;
+                        throw;
+                    }
+                })) {
+        // Half the club restored: nothing may be saved over it before the next start finishes it.
+        if (enSuspens) {
+            env().message(QStringLiteral("VIDORA VA SE FERMER : LA RESTORATION SERA TERMINEE A SON "
+                                         "PROCHAIN DEMARRAGE."));
+            env().terminer();
+        }
         return;
+    }
     QDir::setCurrent(dossierAppli_);
     RendreLaMain(this);
 }

@@ -460,6 +460,14 @@ QString preparerTravail(const QString& dossier, const Copie& copie) {
     return travail;
 }
 
+// Where a restore keeps, inside its work folder, the club's files that its swap replaces.
+const QString kAvant = QStringLiteral(".avant");
+
+// The file of `dossier` that the copy's file `nom` goes over.
+QString cibleDe(const QString& dossier, const QString& nom) {
+    return nom == kFicheSauvegarde ? FicheSauvegarde(dossier) : QDir(dossier).filePath(nom);
+}
+
 // Carries out the journal of `dossier`: the removals ("-name"), then the renames ("+name", from the
 // work folder). Each step can be done again: a rename whose work file is gone was done, a removal of
 // a file no longer there was done.
@@ -490,7 +498,7 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
         const QString nom = l.mid(1);
         if (!l.startsWith(QLatin1Char('+')) || !nomSimple(nom) || !QFileInfo::exists(t.filePath(nom)))
             continue;
-        const QString cible = nom == kFicheSauvegarde ? FicheSauvegarde(dossier) : d.filePath(nom);
+        const QString cible = cibleDe(dossier, nom);
         etape("bascule-sauvegarde", cible, dossier);
         if (nom.contains(QLatin1Char('/')) && !d.mkpath(kImages))
             echecEcriture(t.filePath(nom), d.filePath(kImages),
@@ -508,6 +516,45 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
     synchroniser(dossier);
     etape("bascule-sauvegarde", d.filePath(copie.journal), dossier);
     QFile::remove(d.filePath(copie.journal));
+    SynchroniserSurDisque(dossier);
+    effacerTravail(t.path());
+}
+
+// Keeps aside the club's own file that the swap will replace (a second link to it, else a copy), so
+// that a swap stopped midway can be undone.
+void garderAncien(const QString& dossier, const Copie& copie, const QString& nom) {
+    const QString cible = cibleDe(dossier, nom);
+    const QFileInfo fi(cible);
+    if (!fi.isFile() || fi.isSymLink()) return;
+    const QDir a(QDir(dossier).filePath(copie.travail + QLatin1Char('/') + kAvant));
+    const QString garde = a.filePath(nom);
+    if (!a.mkpath(QFileInfo(garde).path()))
+        echecEcriture(cible, dossier, QStringLiteral("le dossier de travail ne peut pas être écrit"));
+    if (link(encode(cible).constData(), encode(garde).constData()) != 0) copierOctets(cible, garde, dossier);
+}
+
+// Undoes a swap stopped midway while its journal still stands: each file already put in place goes
+// back into the work folder, then the club's own file kept aside back in its place. Should this stop
+// too, the journal finishes the swap at the next start, as it would have.
+void defaire(const QString& dossier, const Copie& copie, const QStringList& lignes) {
+    const QDir d(dossier), t(d.filePath(copie.travail)), a(t.filePath(kAvant));
+    const auto renommer = [&](const QString& de, const QString& vers) {
+        if (const EcritureEchouee e = RenommerSurDisque(de, vers))
+            throw Refus(QStringLiteral("LE FICHIER %1 NE PEUT PAS ETRE REMIS EN PLACE :\n%2")
+                            .arg(natif(vers), e.raison));
+    };
+    for (const QString& l : lignes) {
+        const QString nom = l.mid(1);
+        if (!l.startsWith(QLatin1Char('+')) || !nomSimple(nom)) continue;
+        const QString cible = cibleDe(dossier, nom);
+        if (!QFileInfo::exists(t.filePath(nom)) && QFileInfo(cible).isFile())
+            renommer(cible, t.filePath(nom));
+        if (QFileInfo::exists(a.filePath(nom))) renommer(a.filePath(nom), cible);
+    }
+    synchroniser(dossier);
+    if (!QFile::remove(d.filePath(copie.journal)))
+        throw Refus(
+            QStringLiteral("LE FICHIER %1 NE PEUT PAS ETRE EFFACE.").arg(natif(d.filePath(copie.journal))));
     SynchroniserSurDisque(dossier);
     effacerTravail(t.path());
 }
@@ -602,10 +649,10 @@ QString RefusChemin(const QString& dossier) {
     return QString();
 }
 
-QString RefusDestination(const QString& destination, const QString& dossierAppli) {
+QString RefusDestination(const QString& destination, const QString& dossierAppli, bool retrouvable) {
     if (QString refus = RefusChemin(destination); !refus.isEmpty()) return refus;
     for (const QChar c : destination)
-        if (c.unicode() < 0x20 || CodeWindows1252(c) < 0)
+        if (c.unicode() < 0x20 || (CodeWindows1252(c) < 0 && !retrouvable))
             return QStringLiteral("LE FICHIER %1 NE PEUT PAS GARDER LE NOM DE CE DOSSIER : CHOISISSEZ UN "
                                   "DOSSIER DONT LE NOM N'A PAS LE CARACTERE \"%2\".\n%3")
                 .arg(kFicheSauvegarde, c.isPrint() ? QString(c) : QStringLiteral("?"), natif(destination));
@@ -647,8 +694,8 @@ QString ReprendreSauvegardeInterrompue(const QString& dossier, const QString& do
     return phrases.join(QLatin1Char('\n'));
 }
 
-void Sauvegarder(const QString& dossierAppli, const QString& destination, const QStringList& fiche,
-                 const Avancement& avancer) {
+bool Sauvegarder(const QString& dossierAppli, const QString& destination, const QStringList& fiche,
+                 const Avancement& avancer, const Accord& accord) {
     QString travail;
     const auto refuser = [&](const Refus& e, const QString& garde) {
         if (!travail.isEmpty()) effacerTravail(travail);
@@ -661,6 +708,7 @@ void Sauvegarder(const QString& dossierAppli, const QString& destination, const 
             reprendre(destination, kSauvegarde);
             effacerAnciensTravaux(destination);
         }
+        if (accord && !accord()) return false;
         if (!TrouverFichier(destination, kFicheSauvegarde).isEmpty())
             garde = QStringLiteral("LA SAUVEGARDE PRECEDENTE DE CE DOSSIER EST GARDEE ENTIERE.");
         verifierLisible(dossierAppli);
@@ -708,25 +756,46 @@ void Sauvegarder(const QString& dossierAppli, const QString& destination, const 
             QStringLiteral("\nLA NOUVELLE SAUVEGARDE EST ENTIERE DANS LE DOSSIER : SA MISE EN PLACE SERA "
                            "TERMINEE A LA PROCHAINE OUVERTURE DE CE DOSSIER."));
     }
+    return true;
 }
 
-void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Avancement& avancer) {
+bool Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Avancement& avancer,
+               const Accord& accord) {
     const QString garde =
         QStringLiteral("LES FICHIERS DU DOSSIER DU PROGRAMME SONT GARDES TELS QU'ILS ETAIENT.");
     QString travail;
     QStringList lignes;
     try {
         verifierLisible(sauvegarde);
+        // The backup as it stands once a swap interrupted there is settled: its record is the one
+        // the operator is asked about.
         reprendre(sauvegarde, kSauvegarde);
+        if (accord && !accord()) return false;
         reprendre(dossierAppli, kRestauration);
         QStringList dessus, photos;
         if (genre(QDir(sauvegarde).filePath(kListe)) != 0) {
             for (const QString& f : lireListe(sauvegarde))
                 (f.contains(QLatin1Char('/')) ? photos : dessus) << f;
             // A file there that cannot be read is told so by verifierSources.
-            if (const QStringList manque = verifierSources(sauvegarde, dessus + photos); !manque.isEmpty())
-                throw Refus(QStringLiteral("LE FICHIER %1 MANQUE DANS LA SAUVEGARDE.")
-                                .arg(natif(QDir(sauvegarde).filePath(manque[0]))));
+            const QStringList manque = verifierSources(sauvegarde, dessus + photos);
+            for (const QString& f : manque)
+                if (!f.contains(QLatin1Char('/')))
+                    throw Refus(QStringLiteral("LE FICHIER %1 MANQUE DANS LA SAUVEGARDE.")
+                                    .arg(natif(QDir(sauvegarde).filePath(f))));
+            // A lost picture does not keep the club from its databases: the operator chooses.
+            if (!manque.isEmpty()) {
+                QStringList noms;
+                for (const QString& f : manque)
+                    noms << natif(QDir(sauvegarde).filePath(f));
+                if (!env().question(
+                        QStringLiteral("CES IMAGES MANQUENT DANS LA SAUVEGARDE :\n%1\nLES IMAGES DU "
+                                       "CLUB DE CES NOMS RESTERONT TELLES QU'ELLES SONT. "
+                                       "RESTORER LE RESTE DE LA SAUVEGARDE ?")
+                            .arg(noms.join(QLatin1Char('\n'))),
+                        QString(), Environnement::ParDefaut::Non))
+                    return false;
+                photos.removeIf([&](const QString& f) { return manque.contains(f); });
+            }
         } else {
             // A backup of an earlier version: what its kinds of file are.
             dessus = ListerBases(sauvegarde) + ListerFichiers(sauvegarde, QStringLiteral("*.let"));
@@ -743,8 +812,10 @@ void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Ava
         travail = preparerTravail(dossierAppli, kRestauration);
         QStringList ecrits = remplir(sauvegarde, travail, dossierAppli, dessus, nullptr, avancer);
         ecrits += remplir(sauvegarde, travail, dossierAppli, photos, nullptr, avancer);
-        for (const QString& f : ecrits)
+        for (const QString& f : ecrits) {
+            garderAncien(dossierAppli, kRestauration, f);
             lignes << QLatin1Char('+') + f;
+        }
         ecrireJournal(dossierAppli, kRestauration, dossierAppli, lignes);
     } catch (const Refus& e) {
         if (!travail.isEmpty()) effacerTravail(travail);
@@ -753,10 +824,18 @@ void Restaurer(const QString& sauvegarde, const QString& dossierAppli, const Ava
     try {
         achever(dossierAppli, kRestauration, lignes);
     } catch (const Refus& e) {
-        throw Refus(e.message() +
-                    QStringLiteral("\nLES FICHIERS DE LA SAUVEGARDE SONT ENTIERS DANS LE DOSSIER DU "
-                                   "PROGRAMME : LA RESTORATION SERA TERMINEE AU PROCHAIN DEMARRAGE."));
+        // Undone at once: work saved after this is never overwritten by a swap finished later.
+        try {
+            defaire(dossierAppli, kRestauration, lignes);
+        } catch (const Refus& f) {
+            throw RestaurationEnSuspens(
+                e.message() + QLatin1Char('\n') + f.message() +
+                QStringLiteral("\nLES FICHIERS DE LA SAUVEGARDE SONT ENTIERS DANS LE DOSSIER DU "
+                               "PROGRAMME : LA RESTORATION SERA TERMINEE AU PROCHAIN DEMARRAGE."));
+        }
+        throw Refus(e.message() + QStringLiteral("\nLA RESTORATION A ETE ANNULEE : ") + garde);
     }
+    return true;
 }
 
 } // namespace vidora

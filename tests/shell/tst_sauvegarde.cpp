@@ -3,6 +3,7 @@
 #include "EcritureTuee.h"
 
 #include "common/Contexte.h"
+#include "common/Schema.h"
 #include "common/TexteFichier.h"
 #include "shell/FrmDepart.h"
 #include "shell/FrmSauvegarde.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,11 +57,13 @@ void ajouterFilm(const QString& base, const QString& titre) {
     cd->Update();
 }
 
-// Every row of every table, in table order.
+// Every row of every table (by name: widening a table makes it again), in table order.
 QStringList lignes(const QString& base) {
     QStringList r;
     auto db = Database::ouvrir(base);
-    for (const QString& t : db->tables()) {
+    QStringList tables = db->tables();
+    tables.sort();
+    for (const QString& t : tables) {
         auto rs = db->ouvrirTable(t);
         for (; !rs->Fin(); rs->MoveNext()) {
             QString l = t;
@@ -282,6 +286,13 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QCOMPARE(verdict, QByteArray("ok"));
     QVERIFY(choisirMenu(s, "Qite"));
 
+    // The backup's folder away (a stick unplugged): the record is kept and the folder offered.
+    const QByteArray ficheClub = lire(b.chemin("Sauve.ser"));
+    QVERIFY(QDir().rename(dest, dest + "-") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    s = b.fenetre<FrmSauvegarde>();
+    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest && choisirMenu(s, "Qite"));
+    QVERIFY(lire(b.chemin("Sauve.ser")) == ficheClub && QDir().rename(dest + "-", dest));
+
     // A second backup removes what the first wrote and this one does not bring, and nothing else.
     QFile::remove(b.chemin("Images/BRAZIL.BMP"));
     QVERIFY(sauvegarderVers(b, dest));
@@ -300,6 +311,13 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     auto fiche = *LireLignes(dest + "/Sauve.ser");
     fiche[3] = cible.path();
     QVERIFY(!EcrireLignes(dest + "/Sauve.ser", fiche));
+    // The backup's database as narrow as an older program made it: widened once restored.
+    sqlite3_open(QFile::encodeName(dest + "/CLUB.MDB").constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '(15)', '(10)') "
+                 "WHERE name='CD'",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 
     s = b.fenetre<FrmSauvegarde>();
     QVERIFY(!s);
@@ -312,6 +330,7 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QVERIFY(!b.fenetre<FrmSauvegarde>());
     QVERIFY(b.fenetre<FrmDepart>()->isEnabled());
     QVERIFY(baseOuverte());
+    QCOMPARE(ctx().base().definition("CD").champs.first().taille, LargeurChamp("CD", "MatriculeCD"));
     QCOMPARE(lignes(club), clubAvant);
     QCOMPARE(lignes(autre), autreAvant);
     QCOMPARE(lire(b.chemin("Rappel.let")), lettre);
@@ -342,6 +361,8 @@ void TestSauvegarde::panne_data() {
         {"sauvegarde, images illisibles", "Sauve", "illisible", "Images"},
         {"sauvegarde, image illisible", "Sauve", "illisible", "Images/ALIEN.BMP"},
         {"restauration, liste sans base", "Restor", "liste", "AUCUNE BASE"},
+        {"restauration, base manquante", "Restor", "manque", "AUTRE.MDB"},
+        {"restauration, bascule en panne", "Restor", "bascule-sauvegarde#2", "CLUB.MDB"},
     };
     for (const auto& c : cas)
         QTest::newRow(c.nom) << QString(c.entree) << QString(c.panne) << QString(c.dit);
@@ -387,12 +408,15 @@ void TestSauvegarde::panne() {
         if (getuid() == 0) QSKIP("root reads every file");
     } else if (panne == "liste") {
         ecrire(dest + "/Sauve.lst", "Sauve.ser\n"); // as an earlier version wrote it
+    } else if (panne == "manque") {
+        QFile::remove(dest + "/AUTRE.MDB");
     } else if (panne == "en-tete" || panne == "tronquee") {
         QFile f(entree == "Sauve" ? b.chemin("AUTRE.MDB") : dest + "/AUTRE.MDB");
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(panne == "tronquee" ? f.resize(f.size() / 2) : f.write("pas une base !!!") == 16);
     } else {
-        b.env().panneA = panne;
+        b.env().panneA = panne.section('#', 0, 0);
+        b.env().panneApres = panne.section('#', 1).toInt();
     }
     b.env().date = QDate(2026, 12, 9);
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
@@ -410,15 +434,28 @@ void TestSauvegarde::panne() {
     QVERIFY(baseOuverte());
     QVERIFY(choisirMenu(s, "Qite"));
     QVERIFY(!b.fenetre<FrmSauvegarde>() && b.fenetre<FrmDepart>()->isEnabled());
+    // A film saved after the failure is still there after the next start.
+    ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
+    PreparerDossierApplication();
+    QVERIFY(lignes(b.chemin("CLUB.MDB")).join(' ').contains("CASABLANCA"));
 }
 
+// A home and folders whose names hold a character that Windows-1252 lacks: the usual folder is
+// offered and used, another the record cannot name refused, the club's own backup taken as its own.
 void TestSauvegarde::dossierHorsWindows1252() {
+    const QString maison = QDir::home().filePath("home_\u0142ukasz");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const auto remettre = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
+    QVERIFY(QDir().mkpath(maison));
+    qputenv("HOME", QFile::encodeName(maison));
+    qputenv("TMPDIR", QFile::encodeName(maison));
     Banc b;
     b.creerBase();
     QTemporaryDir ailleurs;
     QVERIFY(QDir(ailleurs.path()).mkdir("Sauvegarde \u0141\u00F3d\u017A"));
     FrmSauvegarde* s = ouvrir(b);
-    QVERIFY(s);
+    QVERIFY(s && b.dossier().startsWith(maison));
+    QCOMPARE(s->caseDossier->text(), maison + "/Sauvegardes VIDORA");
     const QByteArray fiche = lire(b.chemin("Sauve.ser"));
     s->setDossierListe(ailleurs.path());
     s->listeDossiers->setCurrentItem(
@@ -429,6 +466,14 @@ void TestSauvegarde::dossierHorsWindows1252() {
     QVERIFY(b.messages().contains("Sauve.ser"));
     QCOMPARE(fichiers(ailleurs.path()), (QMap<QString, QByteArray>{}));
     QCOMPARE(lire(b.chemin("Sauve.ser")), fiche);
+    // The folder offered is taken as it is: no box could type its name.
+    QVERIFY(choisirMenu(s, "Qite") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    s = b.fenetre<FrmSauvegarde>();
+    QVERIFY(choisirMenu(s, "Sauve") && s->caseDossier->text() == "C'EST FINI");
+    QVERIFY(choisirMenu(s, "Qite") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
+    QCOMPARE(b.fenetre<FrmSauvegarde>()->caseDossier->text(), maison + "/Sauvegardes VIDORA");
+    QVERIFY(choisirMenu(b.fenetre<FrmSauvegarde>(), "Restor"));
+    QVERIFY(b.env().questions.empty() && !b.fenetre<FrmSauvegarde>());
 }
 
 void TestSauvegarde::sauvegardeTuee_data() {
@@ -448,10 +493,14 @@ void TestSauvegarde::sauvegardeTuee() {
     ecrire(b.chemin("Rappel.let"), "v1");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
     ecrire(b.chemin("Images/BRAZIL.BMP"), "b1");
+    b.creerBase("AUTRE.MDB");
     QTemporaryDir ailleurs;
     const QString dest = ailleurs.path();
     QVERIFY(ouvrir(b));
     QVERIFY(sauvegarderVers(b, dest));
+    // A database the club then removes, whose copy in the backup was left with a crash's journal.
+    QVERIFY(tuerEnPleineEcriture(dest + "/AUTRE.MDB"));
+    QFile::remove(b.chemin("AUTRE.MDB"));
     const auto avant = fichiers(dest);
     const QStringList filmsAvant = lignes(dest + "/CLUB.MDB");
     ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
@@ -550,10 +599,14 @@ void TestSauvegarde::cadreFermePendantLaCopie() {
 void TestSauvegarde::autreClub_data() {
     QTest::addColumn<QString>("entree");
     QTest::addColumn<bool>("oui");
-    QTest::newRow("sauvegarde, Non") << "Sauve" << false;
-    QTest::newRow("sauvegarde, Oui") << "Sauve" << true;
-    QTest::newRow("restoration, Non") << "Restor" << false;
-    QTest::newRow("restoration, Oui") << "Restor" << true;
+    QTest::addColumn<int>("tuee"); // the other club's backup killed in its swap: 1 before, 2 after opening
+    QTest::newRow("sauvegarde, Non") << "Sauve" << false << 0;
+    QTest::newRow("sauvegarde, Oui") << "Sauve" << true << 0;
+    QTest::newRow("restoration, Non") << "Restor" << false << 0;
+    QTest::newRow("restoration, Oui") << "Restor" << true << 0;
+    QTest::newRow("restoration, tuee avant, Non") << "Restor" << false << 1;
+    QTest::newRow("restoration, tuee pendant, Oui") << "Restor" << true << 2;
+    QTest::newRow("sauvegarde, tuee pendant, Non") << "Sauve" << false << 2;
 }
 
 // Two clubs, one folder: the first backup goes into the folder offered at first use; the second
@@ -561,6 +614,7 @@ void TestSauvegarde::autreClub_data() {
 void TestSauvegarde::autreClub() {
     QFETCH(QString, entree);
     QFETCH(bool, oui);
+    QFETCH(int, tuee);
     const QString dest = QDir::home().filePath("Sauvegardes VIDORA");
     QString premier;
     {
@@ -573,23 +627,33 @@ void TestSauvegarde::autreClub() {
         QVERIFY(!QFileInfo::exists(dest));
         QVERIFY(choisirMenu(s, "Sauve"));
         QCOMPARE(s->caseDossier->text(), QString("C'EST FINI"));
+        if (tuee) QVERIFY(copierDossier(premier, QDir::home().filePath("premier")));
     }
+    // Or the other club's first backup, its swap cut short: the whole backup waits in the journal.
+    if (tuee) premier = QDir::home().filePath("premier");
+    QVERIFY(!tuee || QDir(dest).removeRecursively());
+    const QString enfant = QStringList{premier, dest, "bascule-sauvegarde", "2"}.join('\n');
+    QVERIFY(tuee != 1 || tuerEnfant(kTuee, enfant));
     Banc b;
     ajouterFilm(b.creerBase(), "BRAZIL");
     FrmSauvegarde* s = ouvrir(b);
     QVERIFY(s);
     QCOMPARE(s->caseDossier->text(), dest);
+    // Another folder's interrupted swap is told of, and left for the copy that reads this folder.
+    QCOMPARE(b.messages().contains("COMMENCEE PAR LE DOSSIER DU PROGRAMME"), tuee == 1);
+    QVERIFY(tuee != 2 || tuerEnfant(kTuee, enfant));
     const auto appli = fichiers(b.dossier()), avant = fichiers(dest);
     b.env().reponses = {oui};
     QVERIFY(choisirMenu(s, entree));
     QCOMPARE(b.env().questions.size(), size_t(1));
     const Message q = b.env().questions.front();
-    QVERIFY2(q.nonParDefaut && q.texte.contains(premier) && q.texte.contains("05/11/2026"),
+    QVERIFY2(q.nonParDefaut && q.texte.contains(premier) &&
+                 q.texte.contains(tuee ? "09/12/2026" : "05/11/2026"),
              qPrintable(q.texte));
     QVERIFY(baseOuverte());
     if (!oui) {
         QCOMPARE(fichiers(b.dossier()), appli);
-        QCOMPARE(fichiers(dest), avant);
+        QVERIFY(tuee || fichiers(dest) == avant);
         QVERIFY(entreeDisponible(s, entree));
     } else {
         QCOMPARE(lignes(b.chemin("CLUB.MDB")), lignes(dest + "/CLUB.MDB"));
@@ -705,16 +769,20 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde_data() {
     QTest::addColumn<bool>("journal");  // a crash's journal beside a database of the backup
     QTest::addColumn<QString>("liste"); // its "Sauve.lst" rewritten so, or "<absent>" as in older backups
-    QTest::newRow("base au journal chaud") << true << QString();
-    QTest::newRow("sauvegarde sans liste") << false << QString("<absent>");
+    QTest::addColumn<int>("reponse");   // the picture lost from the backup: the operator's answer
+    QTest::newRow("base au journal chaud") << true << QString() << -1;
+    QTest::newRow("sauvegarde sans liste") << false << QString("<absent>") << -1;
     QTest::newRow("liste d'une version precedente")
-        << false << QString("CLUB.MDB\nImages/ALIEN.BMP\nSauve.ser\n");
+        << false << QString("CLUB.MDB\nImages/ALIEN.BMP\nSauve.ser\n") << -1;
+    QTest::newRow("image perdue, Non") << false << QString() << 0;
+    QTest::newRow("image perdue, Oui") << false << QString() << 1;
 }
 
 // A restore takes the backup as it is, pictures included, and never writes into it.
 void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     QFETCH(bool, journal);
     QFETCH(QString, liste);
+    QFETCH(int, reponse);
     Banc b;
     ajouterFilm(b.creerBase(), "ALIEN");
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
@@ -727,13 +795,17 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
         QVERIFY(QFile::remove(dest + "/Sauve.lst"));
     else if (!liste.isEmpty())
         ecrire(dest + "/Sauve.lst", liste.toUtf8());
+    if (reponse >= 0) QVERIFY(QFile::remove(dest + "/Images/ALIEN.BMP"));
+    b.env().reponses = {reponse == 1};
     const auto avant = fichiers(dest);
-    QFile::remove(b.chemin("Images/ALIEN.BMP"));
+    ecrire(b.chemin("Images/ALIEN.BMP"), "a2");
     ajouterFilm(b.chemin("CLUB.MDB"), "BRAZIL");
-    Restaurer(dest, b.dossier(), rien);
+    QCOMPARE(Restaurer(dest, b.dossier(), rien), reponse != 0);
     QCOMPARE(fichiers(dest), avant);
-    QCOMPARE(lignes(b.chemin("CLUB.MDB")), films);
-    QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray("a1"));
+    QCOMPARE(lignes(b.chemin("CLUB.MDB")) == films, reponse != 0);
+    QCOMPARE(lire(b.chemin("Images/ALIEN.BMP")), QByteArray(reponse < 0 ? "a1" : "a2"));
+    QVERIFY(reponse < 0 || (b.env().questions.size() == 1 && b.env().questions.front().nonParDefaut &&
+                            b.env().questions.front().texte.contains(dest + "/Images/ALIEN.BMP")));
 }
 
 void TestSauvegarde::dossierHostile_data() {
@@ -786,14 +858,22 @@ void TestSauvegarde::dossierHostile() {
     const auto exterieur = fichiers(dehors), dossier = fichiers(dest);
     const QString nomPlante = QFileInfo(plante).fileName();
 
+    // What the window told, its questions included (another club's record is asked about).
+    const auto dits = [&b] {
+        QString d = b.messages();
+        for (const Message& q : b.env().questions)
+            d += '|' + q.texte;
+        b.env().questions.clear();
+        return d;
+    };
     FrmSauvegarde* s = ouvrir(b);
-    QString dit = b.messages();
+    QString dit = dits();
     QVERIFY(s && fichiers(dest) == dossier);
     QVERIFY2(ici != "autre" || dit.contains(nomPlante), qPrintable(dit));
     const auto avant = club(b.dossier());
     viser(s, dest);
     QVERIFY(choisirMenu(s, "Sauve"));
-    dit = b.messages();
+    dit = dits();
     QVERIFY2(s->caseDossier->text() == "C'EST FINI" ? !vers.startsWith('=') : !nom && dit.contains(nomPlante),
              qPrintable(dit));
     QVERIFY(choisirMenu(s, "Qite"));
@@ -803,7 +883,7 @@ void TestSauvegarde::dossierHostile() {
     viser(s = ouvrir(b), dest);
     b.messages();
     QVERIFY(choisirMenu(s, "Restor"));
-    dit = b.messages();
+    dit = dits();
     QVERIFY2(b.fenetre<FrmSauvegarde>() ? !nom && dit.contains(nomPlante) : club(b.dossier()) == avant,
              qPrintable(dit));
     QCOMPARE(fichiers(dehors), exterieur);

@@ -53,7 +53,7 @@ std::unique_ptr<Imprimante> EnvironnementTest::imprimante() {
 }
 
 void EnvironnementTest::pointDeControle(const char* etape) {
-    if (!panneA.isEmpty() && panneA == QLatin1String(etape))
+    if (!panneA.isEmpty() && panneA == QLatin1String(etape) && panneApres-- <= 0)
         throw PanneInjectee(std::string("panne injectée : ") + etape);
 }
 

@@ -60,7 +60,8 @@ class EnvironnementTest : public vidora::Environnement {
     QSize ecran{12000, 9000};
     QDate date{2026, 12, 8};
     int terminaisons = 0;
-    QString panneA; // the step at which pointDeControle throws
+    QString panneA;     // the step at which pointDeControle throws
+    int panneApres = 0; // passes of that step let through first
     std::shared_ptr<vidora::JournalImpression> journal = std::make_shared<vidora::JournalImpression>();
     // Print jobs go to real PDF files in dossierImpressions instead of the journal.
     bool imprimerEnPdf = false;
