@@ -37,6 +37,9 @@ class TestRecher : public QObject {
         QVERIFY(choisirMenu(f, "Autre"));
         QCOMPARE(f->bandeauCompte->text(), QString("Nombre de film 0"));
         QVERIFY(f->listeChoixCategorie->isVisibleTo(f));
+        // A letter typed on the chooser chooses nothing.
+        QTest::keyClicks(f->listeChoixCategorie, "W");
+        QVERIFY(f->listeChoixCategorie->isVisibleTo(f) && f->categorieListee.isEmpty());
 
         QVERIFY(choisirDansListe(f->listeChoixCategorie, "WESTERN") &&
                 !f->listeChoixCategorie->isVisibleTo(f));
