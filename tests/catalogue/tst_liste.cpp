@@ -101,8 +101,7 @@ class TestListe : public QObject {
         QCOMPARE(QStringList(
                      {g->textAt(0, 1), g->textAt(0, 2), g->textAt(0, 3), g->textAt(0, 4), g->textAt(0, 5)}),
                  QStringList({"REF.", "TITRE DU FILM", "CATEGORIE", "CLASSEMENT", "Nombre"}));
-        // Digits before letters, accented capitals after Z, by their Windows-1252 codes as the
-        // categories are (Œ 0x8C before É 0xC9); one empty row after the last film.
+        // Digits, letters, then accented capitals by Windows-1252 code (Œ 0x8C, É 0xC9); one empty row.
         QCOMPARE(colonneGrille(g, 2), QStringList({"2001", "ALIEN", "ALIENS", "ZORRO", "ŒIL", "ÉTÉ", ""}));
         QCOMPARE(colonneGrille(g, 1), QStringList({"R4", "R2", "R3", "R1", "R6", "R5", ""}));
         QCOMPARE(colonneGrille(g, 4),

@@ -133,7 +133,6 @@ class TestSupprimer : public QObject {
         // "Autre Film" before any category: an empty list, the chooser still there.
         QVERIFY(choisirMenu(f, "Autre"));
         QCOMPARE(colonneGrille(f->grilleFilms, 1), QStringList({""}));
-        // Nor does a letter typed on the chooser list anything.
         QTest::keyClicks(f->listeChoixCategorie, "A");
         QVERIFY(f->listeChoixCategorie->isVisibleTo(f) && f->categorieListee.isEmpty());
         QVERIFY(choisirDansListe(f->listeChoixCategorie, "ACTION") &&

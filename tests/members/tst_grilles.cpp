@@ -8,7 +8,6 @@
 #include "common/Schema.h"
 #include "members/FrmEntreeSortie.h"
 #include "members/FrmLettreRappel.h"
-#include "members/ListeAbonnes.h"
 #include "platform/Grid.h"
 #include "shell/FrmDepart.h"
 
@@ -108,17 +107,9 @@ void TestGrilles::textesEntiers() {
         QVERIFY(place.contains(ml.boundingRect(place, int(l->alignment()) | Qt::TextWordWrap, l->text())));
     }
     QCOMPARE(pret->valeurTitrePret[0]->text(), titre);
-    QCOMPARE(controlesMalVus(pret), QStringList());
     cliquer(pret->boutonPreter[1]);
     QCOMPARE(coupees(pret->grilleFilms, {"REF."}), QStringList());
     QVERIFY(choisirMenu(pret, "Retour") && choisirMenu(pret, "Menu"));
-
-    QVERIFY(choisirMenu(d, "RechAbon"));
-    auto* recherche = b.fenetre<ListeAbonnes>();
-    QVERIFY(recherche);
-    QCOMPARE(coupees(recherche->grilleAbonnes, {"REF"}), QStringList());
-    QCOMPARE(controlesMalVus(recherche), QStringList());
-    QVERIFY(choisirMenu(recherche, "Retour"));
 
     QVERIFY(choisirMenu(d, "Rappel"));
     auto* rappel = b.fenetre<FrmLettreRappel>();

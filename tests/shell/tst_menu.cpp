@@ -601,10 +601,8 @@ void TestMenu::aideSansVisionneuse() {
     if (vue) {
         QVERIFY(vue->toPlainText().contains(QString::fromUtf8("Premier démarrage")));
         QPointer<QWidget> fenetre = vue->window();
-        if (sortie == "Echap")
-            QTest::keyClick(vue, Qt::Key_Escape);
-        else
-            cliquer(fenetre->findChild<QPushButton*>("boutonRetour"));
+        sortie == "Echap" ? QTest::keyClick(vue, Qt::Key_Escape)
+                          : cliquer(fenetre->findChild<QPushButton*>("boutonRetour"));
         Banc::traiterEvenements();
         QVERIFY(!fenetre || !fenetre->isVisible());
     }
