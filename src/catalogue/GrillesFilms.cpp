@@ -53,6 +53,8 @@ class SansFrappe : public QObject {
             const QString t = static_cast<QKeyEvent*>(e)->text();
             if (!t.isEmpty() && t.front().isPrint() && t != QLatin1String(" ")) return true;
         }
+        // Text composed through an input method picks a category the same way.
+        if (e->type() == QEvent::InputMethod) return true;
         return QObject::eventFilter(o, e);
     }
 };

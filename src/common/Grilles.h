@@ -34,9 +34,9 @@ struct OptionsGrille {
     bool colonneCle = true;                // column 0 hidden, for each row's key; else the first column
 };
 
-// Heading row, widths (design width / 100 x PourcentZoom, rounded half to even, or what the column's
-// widest texts need), column 0 hidden
-// (unless o.colonneCle is false) and one empty data row: the grid as it stands before its rows are filled.
+// Heading row, widths (design width / 100 x PourcentZoom, rounded half to even, or what the
+// column's widest texts need), column 0 hidden (unless o.colonneCle is false) and one empty data
+// row: the grid as it stands before its rows are filled.
 void PreparerEntetes(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const OptionsGrille& o = {});
 // The cells of one data row read from the current record. A Null field gives an empty cell; a field
 // that cannot be read throws ErreurBase.

@@ -39,6 +39,9 @@ class TestRecher : public QObject {
         QVERIFY(f->listeChoixCategorie->isVisibleTo(f));
         // A letter typed on the chooser chooses nothing.
         QTest::keyClicks(f->listeChoixCategorie, "W");
+        QInputMethodEvent composee;
+        composee.setCommitString("W");
+        QApplication::sendEvent(f->listeChoixCategorie, &composee);
         QVERIFY(f->listeChoixCategorie->isVisibleTo(f) && f->categorieListee.isEmpty());
 
         QVERIFY(choisirDansListe(f->listeChoixCategorie, "WESTERN") &&
