@@ -81,8 +81,7 @@ void TestGrilles::textesEntiers() {
             {{"MatriculeCD", "9999909M2026"}, {"Nom", "ALIEN"}, {"Categorie", "POLICIER"}, {"Sortie", "3"}});
     // The widest member identifier, and a title as long as the loan slot holds, of the widest letters.
     const QString titre = QString("WWWWWWWWW ").repeated(6).left(LargeurChamp("Abonne", "NomCD1"));
-    QMap<QString, QString> m = {
-        {"MatriculeAbon", "99999M2026"}, {"NomAbon", "DUPONT"}, {"CodeAbon", "75016"}};
+    QMap<QString, QString> m = {{"MatriculeAbon", "99999M2026"}, {"NomAbon", "DURAS"}, {"CodeAbon", "75016"}};
     for (const char* c : {"DateRest", "DateEmp", "MatriCD", "NomCD", "Averti"})
         for (int k = 1; k <= 3; ++k)
             m[c + QString::number(k)] = "0";
