@@ -12,7 +12,9 @@
 #include "shell/Ouverture.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -87,9 +89,15 @@ void FrmEtiquette::listerCategories() {
             AjouterLigneGrille(*grilleCategories, {t->Texte(schema::Genre::NomGenre)},
                                QString::number(t->Cle()));
     });
-    // One row at least, however few categories there are.
-    grilleCategories->setHeight(zoom(360) * std::max(n, 1));
-    grilleCategories->show();
+    // One row at least, however few categories there are; never past the window's edge, where the
+    // last categories could not be clicked: a longer list scrolls, the grid widened by its scroll
+    // bar so that no name is cut.
+    MSFlexGrid& g = *grilleCategories;
+    g.setHeight(HauteurDansFenetre(g, zoom(360) * std::max(n, 1)));
+    const int lignes = g.verticalHeader()->length() + 2 * g.frameWidth();
+    const int barre = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    if (lignes > g.height()) g.setWidth(zoom(2060) + barre * twips::parPixel);
+    g.show();
 }
 
 void FrmEtiquette::categorieChoisie() {

@@ -7,6 +7,7 @@
 #include "common/Schema.h"
 #include "platform/Environnement.h"
 #include "platform/Grid.h"
+#include "platform/Windows1252.h"
 
 #include <QLabel>
 
@@ -56,16 +57,16 @@ std::vector<int> OrdreParTitre(const QVector<LigneFilm>& l) {
     for (int i = 0; i < int(l.size()); ++i)
         if (!l[i].nomNul) places.push_back(i);
     const int m = int(places.size());
-    // Each title's key taken once: its first four characters packed into one number that orders
-    // as they do, and the whole title copied into one block, so that the comparisons read
-    // contiguous memory rather than every film's own row.
+    // Each title's key taken once, in the order of character codes of the stored text: its first
+    // four places packed into one number that orders as they do, and the whole key copied into one
+    // block, so that the comparisons read contiguous memory rather than every film's own row.
     struct Cle {
         quint64 tete;
-        qsizetype debut;
-        qsizetype taille;
+        size_t debut;
+        size_t taille;
         int film;
     };
-    std::vector<char16_t> bloc;
+    std::u32string bloc;
     size_t total = 0;
     for (int i : places)
         total += size_t(l[i].nom.size());
@@ -73,13 +74,16 @@ std::vector<int> OrdreParTitre(const QVector<LigneFilm>& l) {
     std::vector<Cle> cles(static_cast<size_t>(m));
     for (int j = 0; j < m; ++j) {
         const QString& titre = l[places[size_t(j)]].nom;
+        const size_t debut = bloc.size();
+        for (QChar c : titre)
+            bloc.push_back(RangParCode(c));
+        // A place past 16 bits counts as the last one: the rest of the key decides.
         quint64 tete = 0;
-        for (qsizetype q = 0; q < 4; ++q)
-            tete = tete << 16 | (q < titre.size() ? titre[q].unicode() : 0u);
-        cles[size_t(j)] = {tete, qsizetype(bloc.size()), titre.size(), j};
-        bloc.insert(bloc.end(), titre.utf16(), titre.utf16() + titre.size());
+        for (size_t q = 0; q < 4; ++q)
+            tete = tete << 16 | (q < size_t(titre.size()) ? std::min<quint64>(bloc[debut + q], 0xFFFF) : 0u);
+        cles[size_t(j)] = {tete, debut, size_t(titre.size()), j};
     }
-    const auto texte = [&](const Cle& c) { return QStringView(bloc.data() + c.debut, c.taille); };
+    const auto texte = [&](const Cle& c) { return std::u32string_view(bloc).substr(c.debut, c.taille); };
     std::stable_sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
         return a.tete != b.tete ? a.tete < b.tete : texte(a) < texte(b);
     });

@@ -19,8 +19,8 @@ struct LigneFilm {
     QString matricule, categorie, classement, sortie;
 };
 
-// Sorts the films by title, character code by character code, into the very order that the
-// exchange sort (for i, for k > i, exchange entries i and k when title i > title k; a missing title
+// Sorts the films by title, character code by character code (CleParCode), into the very order that
+// the exchange sort (for i, for k > i, exchange entries i and k when title i > title k; a missing title
 // neither greater nor smaller) gives, equal and missing titles included: n log n, and k x k more
 // for a group of k equal titles.
 void TrierParTitre(QVector<LigneFilm>& films);

@@ -18,11 +18,6 @@
 
 namespace vidora {
 
-namespace {
-// Room kept under the grid so that its last line is never cut by the window's edge.
-constexpr double kMargeBas = 60;
-} // namespace
-
 double HauteurGrilleRecherche(int m) {
     return std::min(380.0 * m + 550, 7068.0);
 }
@@ -61,9 +56,7 @@ void FrmRecherNom::rechercher() {
         [&](const Recordset& r) { return !r.EstNull(nom) && r.Texte(nom).trimmed().contains(texteCherche); },
         o);
     const int m = grilleFilms->Rows() - 2;
-    // The height the search gives, within the room the window has below the grid's top.
-    const double place = height() * twips::parPixel - grilleFilms->Top() - kMargeBas;
-    grilleFilms->setHeight(std::min(HauteurGrilleRecherche(m), std::max(place, 0.0)));
+    grilleFilms->setHeight(HauteurDansFenetre(*grilleFilms, HauteurGrilleRecherche(m)));
     caseRecherche->hide();
     mode = ModeFilm::Liste;
     if (m == 0) {

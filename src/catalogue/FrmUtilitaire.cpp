@@ -16,6 +16,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace vidora {
 
@@ -61,16 +62,15 @@ QString RefusTexte(const QString& table, const QString& champ, const QString& te
 QStringList TrierParCode(QStringList l) {
     l.erase(std::remove_if(l.begin(), l.end(), [](const QString& s) { return s.trimmed().isEmpty(); }),
             l.end());
-    // Windows-1252 codes, as the tables keep them: "Œ" (0x8C) comes before "É" (0xC9), which
-    // UTF-16 would put the other way round. A prefix comes first.
-    const auto code = [](QChar c) {
-        const int k = CodeWindows1252(c);
-        return k >= 0 ? k : 0x100 + c.unicode();
-    };
-    std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [&](QChar x, QChar y) { return code(x) < code(y); });
-    });
+    std::vector<std::pair<std::u32string, QString>> cles;
+    cles.reserve(size_t(l.size()));
+    for (QString& s : l)
+        cles.emplace_back(CleParCode(s), std::move(s));
+    std::stable_sort(cles.begin(), cles.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    l.clear();
+    for (auto& c : cles)
+        l << std::move(c.second);
     return l;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace vidora {
@@ -41,9 +42,28 @@ QLabel* CompteListe(Form& f) {
     return encadre(f, "bandeauCompte", QString(), 620, 400);
 }
 
+namespace {
+// A letter typed on the closed chooser would pick the first category it begins and list its films:
+// typed text chooses nothing there. The keys that open the list and move in it stay.
+class SansFrappe : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (!t.isEmpty() && t.front().isPrint() && t != QLatin1String(" ")) return true;
+        }
+        // Text composed through an input method picks a category the same way.
+        if (e->type() == QEvent::InputMethod) return true;
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
 QComboBox* ChoixCategorie(Form& f, const QString& invitation) {
     auto* c = f.controle(new QComboBox(&f), "listeChoixCategorie", 3000, 1150, 6000, 450);
     c->setPlaceholderText(invitation);
+    c->installEventFilter(new SansFrappe(c));
     return c;
 }
 

@@ -4,7 +4,12 @@
 #include "common/Emplacement.h"
 #include "common/Schema.h"
 #include "common/Zoom.h"
+#include "platform/Form.h"
 #include "platform/Grid.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace vidora {
 
@@ -35,8 +40,16 @@ void PreparerEntetes(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, cons
     g.setCols(int(colonnes.size()) + premiere);
     if (o.policeTaillePolice) g.setFontSize(ctx().TaillePolice);
     if (o.colonneCle) g.setColWidth(0, 0);
-    for (int c = 0; c < colonnes.size(); ++c)
-        g.setColWidth(c + premiere, Arrondi(colonnes[c].largeur / 100.0 * ctx().PourcentZoom));
+    // A text shows whole when the cell leaves it its margins and the grid line.
+    const QFontMetrics police(g.font());
+    for (int c = 0; c < colonnes.size(); ++c) {
+        int largeur = Arrondi(colonnes[c].largeur / 100.0 * ctx().PourcentZoom);
+        for (const QString& t : colonnes[c].entiers)
+            largeur = std::max(largeur, int((police.horizontalAdvance(t) + 2 * MSFlexGrid::MargeTexte +
+                                             (g.showGrid() ? 1 : 0)) *
+                                            twips::parPixel));
+        g.setColWidth(c + premiere, largeur);
+    }
     g.setRow(0);
     for (int c = 0; c < colonnes.size(); ++c) {
         g.setCol(c + premiere);
@@ -106,6 +119,13 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     }
     g.remplirLignes(std::move(cellules));
     g.setVisible(true);
+}
+
+double HauteurDansFenetre(const MSFlexGrid& g, double voulue) {
+    // A little room kept under the grid, clear of the window's edge.
+    constexpr double kMargeBas = 60;
+    const double place = g.parentWidget()->height() * twips::parPixel - g.Top() - kMargeBas;
+    return std::min(voulue, std::max(place, 0.0));
 }
 
 qint64 CleLigneCourante(const MSFlexGrid& g) {

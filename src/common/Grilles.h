@@ -3,6 +3,7 @@
 // film by its title.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -17,6 +18,9 @@ struct ColonneGrille {
     int largeur = 0; // design width in twips, for a window 12000 twips wide
     // The cell's text read from the current row; a Null field gives an empty cell.
     std::function<QString(const Recordset&)> lire;
+    // The widest texts the column may hold, which it shows whole: where the design width is too
+    // narrow for them in the grid's face, the column widens to them.
+    QStringList entiers = {};
 };
 
 // A column that shows one field as text.
@@ -30,8 +34,9 @@ struct OptionsGrille {
     bool colonneCle = true;                // column 0 hidden, for each row's key; else the first column
 };
 
-// Heading row, widths (design width / 100 x PourcentZoom, rounded half to even), column 0 hidden
-// (unless o.colonneCle is false) and one empty data row: the grid as it stands before its rows are filled.
+// Heading row, widths (design width / 100 x PourcentZoom, rounded half to even, or what the
+// column's widest texts need), column 0 hidden (unless o.colonneCle is false) and one empty data
+// row: the grid as it stands before its rows are filled.
 void PreparerEntetes(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const OptionsGrille& o = {});
 // The cells of one data row read from the current record. A Null field gives an empty cell; a field
 // that cannot be read throws ErreurBase.
@@ -47,6 +52,10 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules);
 // stops the filling with ErreurBase, the rows read before it left in the grid.
 void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const QString& table,
                     const std::function<bool(const Recordset&)>& filtre = {}, const OptionsGrille& o = {});
+
+// A list grid's height in twips: the height wanted, within the room its window leaves below the
+// grid's top, so that its last line is never cut by the window's edge; a longer list scrolls.
+double HauteurDansFenetre(const MSFlexGrid& g, double voulue);
 
 // The key carried by the current row of a grid (column 0); -1 on the heading row or the empty row.
 qint64 CleLigneCourante(const MSFlexGrid& g);

@@ -13,6 +13,7 @@
 #include "shell/Ouverture.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +49,25 @@ QLabel* valeur(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return l;
+}
+
+// A slot's film identifier or title shown whole in its box, whatever its length: on as many lines
+// as the box holds, in a smaller type only when the window's own cannot hold it there.
+void montrerEntier(QLabel* l, const QString& texte) {
+    QFont police = l->font();
+    police.setPointSizeF(ctx().TaillePolice);
+    const auto tient = [&] {
+        const QFontMetrics m(police);
+        // A framed label leaves half an "x" before its text.
+        const int retrait =
+            l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? m.horizontalAdvance(u'x') / 2 : 0);
+        const QRect place = l->contentsRect().adjusted(retrait, 0, 0, 0);
+        return place.contains(m.boundingRect(place, int(l->alignment()) | Qt::TextWordWrap, texte));
+    };
+    while (police.pointSizeF() > 4 && !tient())
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    l->setFont(police);
+    l->setText(texte);
 }
 
 } // namespace
@@ -96,6 +116,7 @@ FrmEntreeSortie::FrmEntreeSortie()
         valeurTitrePret[i] =
             controle(valeur(zonePrets), nomCasier("valeurTitrePret", i).constData(), 5150, haut, 3750, 450);
         valeurTitrePret[i]->setStyleSheet(QStringLiteral("background-color:%1; color:green;").arg(fond));
+        valeurTitrePret[i]->setWordWrap(true);
         boutonPreter[i] = controle(new QPushButton(QStringLiteral("Retrait"), zonePrets),
                                    nomCasier("boutonPreter", i).constData(), 9000, haut, 1100, 450);
         boutonRendre[i] = controle(new QPushButton(QStringLiteral("Depos"), zonePrets),
@@ -198,9 +219,9 @@ bool FrmEntreeSortie::remplirFiche() {
                 l->clear();
             continue;
         }
-        valeurMatriculePret[i]->setText(*matricule);
-        valeurMatriculeFilm[i]->setText(*matricule);
-        remplir(valeurTitrePret[i], schema::Abonne::NomCD(k));
+        montrerEntier(valeurMatriculePret[i], *matricule);
+        montrerEntier(valeurMatriculeFilm[i], *matricule);
+        if (const auto titre = lire(schema::Abonne::NomCD(k))) montrerEntier(valeurTitrePret[i], *titre);
         remplir(valeurDateSortie[i], schema::Abonne::DateEmp(k));
         remplir(valeurRetourPrevu[i], schema::Abonne::DateRest(k));
     }

@@ -6,6 +6,7 @@
 #include "common/Grilles.h"
 #include "common/Schema.h"
 #include "common/Zoom.h"
+#include "members/GrilleAbonnes.h"
 #include "members/LettreRappel.h"
 #include "platform/Environnement.h"
 #include "platform/Grid.h"
@@ -20,13 +21,17 @@ namespace vidora {
 namespace {
 
 const QVector<ColonneGrille>& colonnesRappel() {
-    static const QVector<ColonneGrille> colonnes = {
-        {QStringLiteral("REF"), 900, {}},     {QStringLiteral("NOM ABONNE"), 1700, {}},
-        {QStringLiteral("PRENOM"), 1500, {}}, {QStringLiteral("ADRESSE 1"), 1400, {}},
-        {QStringLiteral("CODE"), 610, {}},    {QStringLiteral("VILLE"), 1100, {}},
-        {QStringLiteral("CD 1"), 1080, {}},   {QStringLiteral("CD 2"), 1080, {}},
-        {QStringLiteral("CD 3"), 1080, {}},
-    };
+    static const QVector<ColonneGrille> colonnes = [] {
+        QVector<ColonneGrille> c = {
+            {QStringLiteral("REF"), 900, {}},     {QStringLiteral("NOM ABONNE"), 1700, {}},
+            {QStringLiteral("PRENOM"), 1500, {}}, {QStringLiteral("ADRESSE 1"), 1400, {}},
+            {QStringLiteral("CODE"), 610, {}},    {QStringLiteral("VILLE"), 1100, {}},
+            {QStringLiteral("CD 1"), 1080, {}},   {QStringLiteral("CD 2"), 1080, {}},
+            {QStringLiteral("CD 3"), 1080, {}},
+        };
+        c[0].entiers = MatriculesAbonLesPlusLarges();
+        return c;
+    }();
     return colonnes;
 }
 

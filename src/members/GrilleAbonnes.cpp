@@ -1,13 +1,23 @@
 #include "members/GrilleAbonnes.h"
 
 #include "common/Grilles.h"
+#include "common/Matricule.h"
 #include "common/Schema.h"
 
 namespace vidora {
 
+QStringList MatriculesAbonLesPlusLarges() {
+    QStringList l;
+    for (int mois = 1; mois <= 12; ++mois)
+        l << ComposerMatriculeAbon(QString::number(kDernierCompteurAbonne), QDate(2026, mois, 1));
+    return l;
+}
+
 void PreparerGrilleAbonnes(MSFlexGrid& g, const GrilleAbonnes& grille) {
+    ColonneGrille ref = Colonne(QStringLiteral("REF"), 900, schema::Abonne::MatriculeAbon);
+    ref.entiers = MatriculesAbonLesPlusLarges();
     const QVector<ColonneGrille> colonnes = {
-        Colonne(QStringLiteral("REF"), 900, schema::Abonne::MatriculeAbon),
+        ref,
         Colonne(QStringLiteral("NOM ABONNE"), 1700, schema::Abonne::NomAbon),
         Colonne(QStringLiteral("PRENOM"), 1500, schema::Abonne::PrenomAbon),
         Colonne(QStringLiteral("ADRESSE1"), grille.largeurAdresse1, schema::Abonne::Adresse1Abon),

@@ -3,6 +3,8 @@
 // postal code and town, in table order. The lending window and the member search and deletion
 // windows show it with a different first address column and font rule.
 
+#include <QStringList>
+
 namespace vidora {
 
 class MSFlexGrid;
@@ -13,6 +15,10 @@ struct GrilleAbonnes {
 };
 inline constexpr GrilleAbonnes kGrilleRechercheAbonnes{1400, true};
 inline constexpr GrilleAbonnes kGrillePretAbonnes{2400, false};
+
+// The widest identifiers the program gives a member, the last counter with each month's letter:
+// the members' "REF" columns show them whole, past the thousandth member as before it.
+QStringList MatriculesAbonLesPlusLarges();
 
 // Builds the grid afresh; column 0 of each row holds the member's key. Throws ErreurBase when the
 // table cannot be opened.

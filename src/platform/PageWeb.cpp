@@ -1,13 +1,16 @@
 #include "platform/PageWeb.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringDecoder>
+#include <QVBoxLayout>
 
 namespace vidora {
 
@@ -96,17 +99,30 @@ void PageWeb::afficherFichier(const QString& chemin) {
 PageWeb* PageWeb::ouvrirAide(const QString& chemin, QWidget* parent) {
     static QPointer<PageWeb> aide;
     if (!aide) {
-        aide = new PageWeb(parent);
-        aide->setWindowFlag(Qt::Window);
-        aide->setAttribute(Qt::WA_DeleteOnClose);
+        // A window of its own that leaves, as every window does, by a "Retour" of its own or by
+        // Escape: without a window manager there is no title bar to close it.
+        auto* fenetre = new QDialog(parent);
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        fenetre->setObjectName(QStringLiteral("FenetreAide"));
+        fenetre->setWindowTitle(QStringLiteral("VIDORA - Lisez-Moi"));
+        aide = new PageWeb(fenetre);
         aide->setObjectName(QStringLiteral("PageAide"));
-        aide->setWindowTitle(QStringLiteral("VIDORA - Lisez-Moi"));
-        aide->resize(720, 520);
+        auto* retour = new QPushButton(QStringLiteral("Retour"), fenetre);
+        retour->setObjectName(QStringLiteral("boutonRetour"));
+        // Enter in the page follows a link; it never closes the window.
+        retour->setAutoDefault(false);
+        QObject::connect(retour, &QPushButton::clicked, fenetre, &QDialog::reject);
+        auto* disposition = new QVBoxLayout(fenetre);
+        disposition->addWidget(aide);
+        disposition->addWidget(retour, 0, Qt::AlignRight);
+        fenetre->resize(720, 520);
     }
     aide->afficherFichier(chemin);
-    aide->show();
-    aide->raise();
-    aide->activateWindow();
+    QWidget* fenetre = aide->window();
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+    aide->setFocus();
     return aide;
 }
 

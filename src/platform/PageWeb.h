@@ -30,7 +30,8 @@ class PageWeb : public QTextBrowser {
     // Shows a page of this machine (the help file) as it stands; its links to web pages are followed.
     void afficherFichier(const QString& chemin);
     // The help in a window of the program's own, for a desktop that has no viewer to open it; one
-    // window, shown again and brought forward at each call.
+    // window, shown again and brought forward at each call, left by its "Retour" or Escape.
+    // Returns the page view inside it.
     static PageWeb* ouvrirAide(const QString& chemin, QWidget* parent);
     QUrl adresse() const { return adresse_; }
     // The text shown when the page cannot be reached.

@@ -20,6 +20,19 @@ int CodeWindows1252(QChar ch) {
     return -1;
 }
 
+char32_t RangParCode(QChar c) {
+    const int code = CodeWindows1252(c);
+    return code >= 0 ? char32_t(code) : char32_t(0x100 + c.unicode());
+}
+
+std::u32string CleParCode(QStringView texte) {
+    std::u32string cle;
+    cle.reserve(size_t(texte.size()));
+    for (QChar c : texte)
+        cle.push_back(RangParCode(c));
+    return cle;
+}
+
 QByteArray VersWindows1252(const QString& texte) {
     QByteArray res;
     res.reserve(texte.size());

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringView>
+
+#include <string>
 
 namespace vidora {
 
@@ -23,5 +26,13 @@ QByteArray VersWindows1252(const QString& texte);
 QString TexteEnregistrable(const QString& texte);
 
 QString DepuisWindows1252(const QByteArray& octets);
+
+// The order of character codes in which titles, categories and specialities are sorted: that of the
+// stored text's Windows-1252 codes ("Œ", 0x8C, before "É", 0xC9, which UTF-16 puts the other way
+// round); a character without a code comes after every code, in Unicode order. RangParCode gives a
+// character's place in that order; a text's key is the places of its characters, and keys compare
+// as plain strings do, place by place, a text that begins a longer one first.
+char32_t RangParCode(QChar c);
+std::u32string CleParCode(QStringView texte);
 
 } // namespace vidora

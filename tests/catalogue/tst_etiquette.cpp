@@ -287,6 +287,7 @@ class TestEtiquette : public QObject {
         QTest::addColumn<int>("categories");
         QTest::newRow("800 x 600") << QSize(12000, 9000) << 9;
         QTest::newRow("1024 x 768, une catégorie") << QSize(15360, 11520) << 1;
+        QTest::newRow("800 x 600, 40 catégories") << QSize(12000, 9000) << 40;
     }
 
     void ecransEtSortie() {
@@ -295,6 +296,8 @@ class TestEtiquette : public QObject {
         Banc b;
         b.env().ecran = ecran;
         b.creerBase();
+        // The films are those of the last category, which the operator must reach.
+        QString derniere = "WESTERN";
         {
             auto db = Database::ouvrir(b.chemin("CLUB.MDB"));
             auto t = db->ouvrirTable("Genre");
@@ -302,20 +305,33 @@ class TestEtiquette : public QObject {
                 t->Delete();
                 t->MoveNext();
             }
+            for (int i = 10; i <= categories; ++i) {
+                t->AddNew();
+                t->SetValue("NomGenre", derniere = QString("ZONE %1").arg(i));
+                t->Update();
+            }
         }
-        FrmEtiquette* f = ouvrir(b, serie(30, "WESTERN"));
+        FrmEtiquette* f = ouvrir(b, serie(30, derniere));
         QVERIFY(f);
         QCOMPARE(controlesMalVus(f), QStringList());
-        // Never less than one row high.
-        QCOMPARE(f->grilleCategories->Height(),
-                 360.0 / 100 * ctx().PourcentZoom * std::max(categories - 1, 1));
-        QVERIFY(choisirCategorie(f, "WESTERN"));
+        MSFlexGrid* g = f->grilleCategories;
+        // Never less than one row high; a list longer than the window scrolls, its names whole.
+        QCOMPARE(g->Height(), std::min(360.0 / 100 * ctx().PourcentZoom * std::max(categories - 1, 1),
+                                       f->height() * 15.0 - g->Top() - 60));
+        g->scrollTo(g->model()->index(g->Rows() - 2, 1));
+        const QRect cellule = g->visualRect(g->model()->index(g->Rows() - 2, 1));
+        QVERIFY(g->viewport()->rect().contains(cellule));
+        QVERIFY(f->rect().contains(QRect(g->viewport()->mapTo(f, cellule.topLeft()), cellule.size())));
+        QVERIFY(choisirCategorie(f, derniere));
         QCOMPARE(controlesMalVus(f), QStringList());
         QVERIFY(!f->grilleFilms->geometry().intersects(f->bandeau->geometry()));
+        QVERIFY(choisirMenu(f, "Edition"));
+        QCOMPARE(etiquettes(b.env().journal->travaux.value(0)).value(0).size(), 30);
         QVERIFY(choisirMenu(f, "Retour"));
         QVERIFY(f->grilleCategories->isVisible() && !f->grilleFilms->isVisible() &&
                 !entreeDisponible(f, "Edition"));
         // A click on the heading picks no category: the queue stays.
+        QVERIFY(choisirCategorie(f, derniere) && choisirMenu(f, "Retour"));
         const QByteArray file = contenu(b.chemin("Etiquette"));
         f->grilleCategories->cliquer(0, 1);
         QCOMPARE(contenu(b.chemin("Etiquette")), file);

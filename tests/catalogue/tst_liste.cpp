@@ -92,20 +92,21 @@ class TestListe : public QObject {
             ajouterFilm("R3", "ALIENS", {{"Sortie", "0"}});
             ajouterFilm("R4", "2001", {{"Traver", "C"}, {"Rang", "4"}, {"Numero", "10"}});
             ajouterFilm("R5", "ÉTÉ");
+            ajouterFilm("R6", "ŒIL");
         });
         QVERIFY(f && surLaListe(f));
-        QCOMPARE(f->bandeauCompte->text(), QString("Nombre de film 5"));
+        QCOMPARE(f->bandeauCompte->text(), QString("Nombre de film 6"));
         MSFlexGrid* g = f->grilleFilms;
         QCOMPARE(g->ColWidth(0), 0);
         QCOMPARE(QStringList(
                      {g->textAt(0, 1), g->textAt(0, 2), g->textAt(0, 3), g->textAt(0, 4), g->textAt(0, 5)}),
                  QStringList({"REF.", "TITRE DU FILM", "CATEGORIE", "CLASSEMENT", "Nombre"}));
-        // Digits before letters, accented capitals after Z; one empty row after the last film.
-        QCOMPARE(colonneGrille(g, 2), QStringList({"2001", "ALIEN", "ALIENS", "ZORRO", "ÉTÉ", ""}));
-        QCOMPARE(colonneGrille(g, 1), QStringList({"R4", "R2", "R3", "R1", "R5", ""}));
+        // Digits, letters, then accented capitals by Windows-1252 code (Œ 0x8C, É 0xC9); one empty row.
+        QCOMPARE(colonneGrille(g, 2), QStringList({"2001", "ALIEN", "ALIENS", "ZORRO", "ŒIL", "ÉTÉ", ""}));
+        QCOMPARE(colonneGrille(g, 1), QStringList({"R4", "R2", "R3", "R1", "R6", "R5", ""}));
         QCOMPARE(colonneGrille(g, 4),
-                 QStringList({"C - 4 - 10", "", "A - 1 - 1", "A - 1 - 1", "A - 1 - 1", ""}));
-        QCOMPARE(colonneGrille(g, 5), QStringList({"2", "2", "0", "2", "2", ""}));
+                 QStringList({"C - 4 - 10", "", "A - 1 - 1", "A - 1 - 1", "A - 1 - 1", "A - 1 - 1", ""}));
+        QCOMPARE(colonneGrille(g, 5), QStringList({"2", "2", "0", "2", "2", "2", ""}));
         QVERIFY(choisirMenu(f, "Retour"));
         QVERIFY(!b.fenetre<FrmListe>());
         QVERIFY(entreeDisponible(b.fenetre<FrmDepart>(), "Liste"));

@@ -37,6 +37,12 @@ class TestRecher : public QObject {
         QVERIFY(choisirMenu(f, "Autre"));
         QCOMPARE(f->bandeauCompte->text(), QString("Nombre de film 0"));
         QVERIFY(f->listeChoixCategorie->isVisibleTo(f));
+        // A letter typed on the chooser chooses nothing.
+        QTest::keyClicks(f->listeChoixCategorie, "W");
+        QInputMethodEvent composee;
+        composee.setCommitString("W");
+        QApplication::sendEvent(f->listeChoixCategorie, &composee);
+        QVERIFY(f->listeChoixCategorie->isVisibleTo(f) && f->categorieListee.isEmpty());
 
         QVERIFY(choisirDansListe(f->listeChoixCategorie, "WESTERN") &&
                 !f->listeChoixCategorie->isVisibleTo(f));

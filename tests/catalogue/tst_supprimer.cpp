@@ -133,6 +133,8 @@ class TestSupprimer : public QObject {
         // "Autre Film" before any category: an empty list, the chooser still there.
         QVERIFY(choisirMenu(f, "Autre"));
         QCOMPARE(colonneGrille(f->grilleFilms, 1), QStringList({""}));
+        QTest::keyClicks(f->listeChoixCategorie, "A");
+        QVERIFY(f->listeChoixCategorie->isVisibleTo(f) && f->categorieListee.isEmpty());
         QVERIFY(choisirDansListe(f->listeChoixCategorie, "ACTION") &&
                 !f->listeChoixCategorie->isVisibleTo(f));
         QCOMPARE(colonneGrille(f->grilleFilms, 1), QStringList({"R1", "R2", ""}));

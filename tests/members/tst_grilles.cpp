@@ -5,6 +5,7 @@
 
 #include "catalogue/FrmListe.h"
 #include "common/Contexte.h"
+#include "common/Schema.h"
 #include "members/FrmEntreeSortie.h"
 #include "members/FrmLettreRappel.h"
 #include "platform/Grid.h"
@@ -12,6 +13,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
@@ -77,11 +79,13 @@ void TestGrilles::textesEntiers() {
     // The widest month letter; a counter past 99.
     ajouter("CD",
             {{"MatriculeCD", "9999909M2026"}, {"Nom", "ALIEN"}, {"Categorie", "POLICIER"}, {"Sortie", "3"}});
-    QMap<QString, QString> m = {{"MatriculeAbon", "123M2026"}, {"NomAbon", "DUPONT"}, {"CodeAbon", "75016"}};
+    // The widest member identifier, and a title as long as the loan slot holds, of the widest letters.
+    const QString titre = QString("WWWWWWWWW ").repeated(6).left(LargeurChamp("Abonne", "NomCD1"));
+    QMap<QString, QString> m = {{"MatriculeAbon", "99999M2026"}, {"NomAbon", "DURAS"}, {"CodeAbon", "75016"}};
     for (const char* c : {"DateRest", "DateEmp", "MatriCD", "NomCD", "Averti"})
         for (int k = 1; k <= 3; ++k)
             m[c + QString::number(k)] = "0";
-    m.insert({{"DateRest1", "08/11/2026"}, {"MatriCD1", "9999909M2026"}, {"NomCD1", "ALIEN"}});
+    m.insert({{"DateRest1", "08/11/2026"}, {"MatriCD1", "9999909M2026"}, {"NomCD1", titre}});
     ajouter("Abonne", m);
 
     QVERIFY(choisirMenu(d, "Liste"));
@@ -95,6 +99,13 @@ void TestGrilles::textesEntiers() {
     QVERIFY(pret);
     QCOMPARE(coupees(pret->grilleAbonnes, {"REF", "CODE"}), QStringList());
     pret->grilleAbonnes->cliquer(1, 1);
+    // On the card, the slot's film identifier and title, each whole in its box.
+    for (QLabel* l : {pret->valeurMatriculeFilm[0], pret->valeurMatriculePret[0], pret->valeurTitrePret[0]}) {
+        const QFontMetrics ml(l->font());
+        const QRect place = l->contentsRect().adjusted(ml.horizontalAdvance('x') / 2, 0, 0, 0);
+        QVERIFY(place.contains(ml.boundingRect(place, int(l->alignment()) | Qt::TextWordWrap, l->text())));
+    }
+    QCOMPARE(pret->valeurTitrePret[0]->text(), titre);
     cliquer(pret->boutonPreter[1]);
     QCOMPARE(coupees(pret->grilleFilms, {"REF."}), QStringList());
     QVERIFY(choisirMenu(pret, "Retour") && choisirMenu(pret, "Menu"));

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -593,12 +594,15 @@ void TestMenu::croixDeLaFenetre() {
 
 void TestMenu::aideSansVisionneuse_data() {
     QTest::addColumn<bool>("visionneuse");
-    QTest::newRow("le bureau l'ouvre") << true;
-    QTest::newRow("aucune visionneuse") << false;
+    QTest::addColumn<QString>("sortie");
+    QTest::newRow("le bureau l'ouvre") << true << QString();
+    QTest::newRow("aucune visionneuse, Echap") << false << "Echap";
+    QTest::newRow("aucune visionneuse, Retour") << false << "Retour";
 }
 
 void TestMenu::aideSansVisionneuse() {
     QFETCH(bool, visionneuse);
+    QFETCH(QString, sortie);
     Banc b;
     b.creerBase();
     PreparerDossierApplication();
@@ -607,12 +611,17 @@ void TestMenu::aideSansVisionneuse() {
     QVERIFY(choisirMenu(d, "Lisez"));
     PageWeb* vue = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<PageWeb*>(w); p && p->isVisible()) vue = p;
-    // Without a viewer, the help shows in the program's own page view.
+        if (w->isVisible() && w->findChild<PageWeb*>()) vue = w->findChild<PageWeb*>();
+    // Without a viewer, the help shows in the program's own page view, which leaves as every
+    // window does, with no title bar needed.
     QCOMPARE(vue != nullptr, !visionneuse);
     if (vue) {
         QVERIFY(vue->toPlainText().contains(QString::fromUtf8("Premier démarrage")));
-        vue->close();
+        QPointer<QWidget> fenetre = vue->window();
+        sortie == "Echap" ? QTest::keyClick(vue, Qt::Key_Escape)
+                          : cliquer(fenetre->findChild<QPushButton*>("boutonRetour"));
+        Banc::traiterEvenements();
+        QVERIFY(!fenetre || !fenetre->isVisible());
     }
     QVERIFY(b.env().messages.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "common/Contexte.h"
 #include "platform/Database.h"
 #include "platform/Grid.h"
+#include "platform/Windows1252.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -77,7 +78,7 @@ QString unePhoto(const QString& dossier, const char* nom, Qt::GlobalColor couleu
 
 void TrierParEchange(QVector<LigneFilm>& l) {
     const auto plusGrand = [](const LigneFilm& a, const LigneFilm& b) {
-        return !a.nomNul && !b.nomNul && a.nom > b.nom;
+        return !a.nomNul && !b.nomNul && CleParCode(a.nom) > CleParCode(b.nom);
     };
     const qsizetype n = l.size();
     for (qsizetype i = 0; i + 1 < n; ++i)
