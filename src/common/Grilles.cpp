@@ -4,6 +4,7 @@
 #include "common/Emplacement.h"
 #include "common/Schema.h"
 #include "common/Zoom.h"
+#include "platform/Environnement.h"
 #include "platform/Grid.h"
 
 namespace vidora {
@@ -53,18 +54,13 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules, const QStrin
     g.remplirLignes(std::move(ligne));
 }
 
-void AjouterCellulesGrille(QList<QString>& cellules, const QVector<ColonneGrille>& colonnes,
-                           const Recordset& r) {
-    // A field that cannot be read (one its table does not hold) stops the row with the engine's
-    // ErreurBase, which names it: an empty column would hide the fault.
-    for (const ColonneGrille& col : colonnes)
-        cellules << col.lire(r);
-}
-
 QStringList CellulesGrille(const QVector<ColonneGrille>& colonnes, const Recordset& r) {
     QStringList cellules;
     cellules.reserve(colonnes.size());
-    AjouterCellulesGrille(cellules, colonnes, r);
+    // A field that cannot be read (one its table does not hold) stops the row with the engine's
+    // ErreurBase, which names it.
+    for (const ColonneGrille& col : colonnes)
+        cellules << col.lire(r);
     return cellules;
 }
 
@@ -73,13 +69,27 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules) {
 }
 
 namespace {
-// The texts of every row that passes the filter, row after row: its key, then its columns.
+// The texts of every row that passes the filter, row after row: its key, then its columns. A
+// column whose field the table does not hold stays empty, its fault noted once in manquants: the
+// other columns still show every row.
 void lireLignes(Recordset& t, const QVector<ColonneGrille>& colonnes,
-                const std::function<bool(const Recordset&)>& filtre, QList<QString>& cellules) {
+                const std::function<bool(const Recordset&)>& filtre, QList<QString>& cellules,
+                QStringList& manquants) {
+    QVector<bool> absente(colonnes.size(), false);
     while (!t.Fin()) {
         if (!filtre || filtre(t)) {
             cellules << QString::number(t.Cle());
-            AjouterCellulesGrille(cellules, colonnes, t);
+            for (qsizetype c = 0; c < colonnes.size(); ++c) {
+                QString texte;
+                try {
+                    if (!absente[c]) texte = colonnes[c].lire(t);
+                } catch (const ErreurBase& e) {
+                    if (e.genre() != ErreurBase::Genre::ChampInconnu) throw;
+                    absente[c] = true;
+                    manquants << e.message();
+                }
+                cellules << texte;
+            }
         }
         t.MoveNext();
     }
@@ -95,8 +105,9 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     QList<QString> cellules;
     // Room for the heading row and the empty row too, so that the grid takes the list as it is.
     if (!filtre) cellules.reserve(qsizetype(t.RecordCount() + 2) * (colonnes.size() + 1));
+    QStringList manquants;
     try {
-        lireLignes(t, colonnes, filtre, cellules);
+        lireLignes(t, colonnes, filtre, cellules, manquants);
     } catch (...) {
         // A walk that stops short leaves in the grid the rows it read, as row by row filling did;
         // a row cut short by a field that cannot be read is not one of them.
@@ -106,6 +117,9 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     }
     g.remplirLignes(std::move(cellules));
     g.setVisible(true);
+    if (!manquants.isEmpty())
+        env().message(QStringLiteral("CETTE LISTE A DES COLONNES VIDES :\n") +
+                      manquants.join(QLatin1Char('\n')));
 }
 
 qint64 CleLigneCourante(const MSFlexGrid& g) {
