@@ -346,8 +346,7 @@ class TestListe : public QObject {
     void imagePartagee_data() {
         QTest::addColumn<QByteArray>("autre"); // the other file "AUTRE.MDB" of the folder
         QTest::addColumn<bool>("partagee");    // whether the other file may use ALIEN's picture
-        QTest::addColumn<int>(
-            "action"); // -1 erase; a new picture saved, answering 0 No, 1 Yes; 2 saved as shown
+        QTest::addColumn<int>("action");       // -1 erase; save a new one: 0 No, 1 Yes; 2 save as shown
         QTest::newRow("pas d'autre base") << QByteArray() << false << -1;
         QTest::newRow("un film d'une autre base s'en sert") << QByteArray("ALIEN") << true << -1;
         QTest::newRow("une autre base sans ce film") << QByteArray("BRAZIL") << false << -1;

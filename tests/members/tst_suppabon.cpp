@@ -49,26 +49,21 @@ class TestSuppAbon : public QObject {
 
 void TestSuppAbon::supprimeLeMembreClique_data() {
     QTest::addColumn<int>("rangee");
-    QTest::addColumn<bool>("oui");       // the answer when asked about the films held
-    QTest::addColumn<QString>("panne");  // the step where the deletion fails
-    QTest::addColumn<QString>("sortie"); // ALIEN's copies on the shelf afterwards
-    QTest::newRow("premier homonyme, un film en main, rendu") << 1 << true << ""
-                                                              << "3";
-    QTest::newRow("premier homonyme, gardé") << 1 << false << ""
-                                             << "2";
-    QTest::newRow("premier homonyme, panne") << 1 << true << "suppression-abonne"
-                                             << "2";
-    QTest::newRow("second homonyme") << 2 << true << ""
-                                     << "3";
-    QTest::newRow("le seul autre nom") << 3 << false << ""
-                                       << "2";
+    QTest::addColumn<bool>("oui");   // the answer when asked about the films held
+    QTest::addColumn<bool>("panne"); // the deletion fails after the films' returns
+    QTest::addColumn<int>("sortie"); // ALIEN's copies on the shelf afterwards
+    QTest::newRow("premier homonyme, un film en main, rendu") << 1 << true << false << 3;
+    QTest::newRow("premier homonyme, gardé") << 1 << false << false << 2;
+    QTest::newRow("premier homonyme, panne") << 1 << true << true << 2;
+    QTest::newRow("second homonyme") << 2 << true << false << 3;
+    QTest::newRow("le seul autre nom") << 3 << false << false << 2;
 }
 
 void TestSuppAbon::supprimeLeMembreClique() {
     QFETCH(int, rangee);
     QFETCH(bool, oui);
-    QFETCH(QString, panne);
-    QFETCH(QString, sortie);
+    QFETCH(bool, panne);
+    QFETCH(int, sortie);
     Banc b;
     FrmSuppAbon* f = ouvrir(b);
     QVERIFY(f && liste(f));
@@ -89,15 +84,15 @@ void TestSuppAbon::supprimeLeMembreClique() {
     QCOMPARE(lignes("Abonne"), attendu);
     f->grilleAbonnes->cliquer(rangee, 3);
     b.env().reponses = {oui};
-    b.env().panneA = panne;
+    b.env().panneA = panne ? "suppression-abonne" : "";
     QVERIFY(choisirMenu(f, "Enregitre"));
     // A member holding a film is asked about, the film named, No by default.
     QCOMPARE(b.env().questions.size(), size_t(rangee < 3));
     QVERIFY(rangee == 3 ||
             (b.env().questions[0].nonParDefaut && b.env().questions[0].texte.contains("ALIEN")));
-    QCOMPARE(lignes("CD")[0]["Sortie"], sortie);
-    QCOMPARE(b.env().messages.isEmpty(), panne.isEmpty());
-    if (rangee == 3 || (oui && panne.isEmpty())) attendu.removeAt(rangee - 1);
+    QCOMPARE(lignes("CD")[0]["Sortie"], QString::number(sortie));
+    QCOMPARE(b.env().messages.isEmpty(), !panne);
+    if (rangee == 3 || (oui && !panne)) attendu.removeAt(rangee - 1);
     QCOMPARE(lignes("Abonne"), attendu);
     if (attendu.size() == 3) return; // kept: the card stays
     QVERIFY(liste(f));
