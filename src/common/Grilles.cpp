@@ -117,9 +117,13 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     }
     g.remplirLignes(std::move(cellules));
     g.setVisible(true);
-    if (!manquants.isEmpty())
-        env().message(QStringLiteral("CETTE LISTE A DES COLONNES VIDES :\n") +
-                      manquants.join(QLatin1Char('\n')));
+    // Each missing field is told once: the lists are built again after every action.
+    QStringList nouveaux;
+    for (const QString& m : manquants)
+        if (!ctx().ChampsAbsentsSignales.contains(m)) nouveaux << m;
+    if (nouveaux.isEmpty()) return;
+    ctx().ChampsAbsentsSignales.unite(QSet<QString>(nouveaux.begin(), nouveaux.end()));
+    env().message(QStringLiteral("CETTE LISTE A DES COLONNES VIDES :\n") + nouveaux.join(QLatin1Char('\n')));
 }
 
 qint64 CleLigneCourante(const MSFlexGrid& g) {

@@ -72,6 +72,8 @@ void TestGrilles::remplissageSansLigne() {
     QCOMPARE(g.textAt(3, 1) + g.textAt(3, 2), QString("CARRIE"));
     const QString dit = b.messages();
     QVERIFY2(dit.count("Titre") == 1, qPrintable(dit));
+    PreparerGrille(g, {colonnes[1], Colonne("SPECIALITE", 1400, "Titre")}, "CD");
+    QCOMPARE(b.messages(), QString());
 }
 
 QTEST_MAIN(TestGrilles)
