@@ -288,6 +288,8 @@ bool FicheFilm::Enregistrer() {
         return false;
     }
     const bool avecImage = DrapeauImage().trimmed() == QLatin1String("O") && imageFilm->aUneImage();
+    if (avecImage && !RemplacementImageAccepte(change(0) ? titre : titreStocke_, imageFilm->image()))
+        return false;
     bool titrePris = false;
     const bool enregistre = Tenter(QStringLiteral("LE FILM N'A PAS PU ETRE ENREGISTRE"), [&] {
         Database& db = ctx().base();

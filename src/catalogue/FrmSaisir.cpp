@@ -221,6 +221,11 @@ void FrmSaisir::enregistrer() {
         return;
     }
     const bool avecImage = caseDrapeauImage->text().trimmed() == QLatin1String("O") && imageFilm->aUneImage();
+    if (avecImage && !RemplacementImageAccepte(titre, imageFilm->image())) {
+        // Another picture may be chosen, or none, before the film is saved.
+        menu(QStringLiteral("SaiAffiche"))->setEnabled(true);
+        return;
+    }
     bool titrePris = false;
     const bool enregistre = Tenter(QStringLiteral("LE FILM N'A PAS ETE ENREGISTRE"), [&] {
         Database& db = ctx().base();

@@ -53,6 +53,18 @@ ChoixImage ChoisirImage(BoiteImage& boite) {
     return ChoixImage::Chargee;
 }
 
+bool RemplacementImageAccepte(const QString& titreStocke, const QImage& image) {
+    const QString fichier = FichierImageFilm(titreStocke);
+    const QStringList bases = BasesUtilisantImage(fichier);
+    // The card saves the picture it showed again: that replaces nothing.
+    if (bases.isEmpty() || LireImage(fichier) == image) return true;
+    return env().question(QStringLiteral("L'IMAGE DU FILM ") + titreStocke +
+                              QStringLiteral(" EST AUSSI CELLE DE SON FILM DANS LA BASE ") +
+                              bases.join(QStringLiteral(", ")) +
+                              QStringLiteral(".\nLA REMPLACER ? (NON : RIEN N'EST ENREGISTRE)"),
+                          QString(), Environnement::ParDefaut::Non);
+}
+
 void EcrireImageFilm(const QString& titreStocke, const QImage& image) {
     const QString cible = FichierImageFilm(titreStocke);
     const QString refus =

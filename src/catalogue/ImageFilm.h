@@ -35,6 +35,12 @@ enum class ChoixImage { Chargee, Annulee, PasUneImage };
 // The box is not touched on Annulee: the caller decides.
 ChoixImage ChoisirImage(BoiteImage& boite);
 
+// Before a save writes the picture of the film whose stored title is given: when the picture file
+// of that title is another picture that a film of another database of the folder shows, asks
+// whether to replace it (No by default, naming those databases). False when the operator keeps
+// it: nothing is saved.
+bool RemplacementImageAccepte(const QString& titreStocke, const QImage& image);
+
 // Writes the picture as the BMP file of the film whose stored title is given (FichierImageFilm),
 // replacing any file of that name whole or not at all. Throws Refus, saying why and what was kept,
 // when it cannot be written; the file in place is then left as it was.

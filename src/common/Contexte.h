@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ struct Contexte {
     int EssaisConnexion = 0;
     // The password of BaseEnCours was accepted: the main window is in its logged-in state.
     bool Connecte = false;
+    // The fields missing from a database that the lists have told the operator about, by message.
+    QSet<QString> ChampsAbsentsSignales;
 
     // The current database; throws a French error when none is open.
     Database& base();

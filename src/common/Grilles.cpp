@@ -4,6 +4,7 @@
 #include "common/Emplacement.h"
 #include "common/Schema.h"
 #include "common/Zoom.h"
+#include "platform/Environnement.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 
@@ -66,18 +67,13 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules, const QStrin
     g.remplirLignes(std::move(ligne));
 }
 
-void AjouterCellulesGrille(QList<QString>& cellules, const QVector<ColonneGrille>& colonnes,
-                           const Recordset& r) {
-    // A field that cannot be read (one its table does not hold) stops the row with the engine's
-    // ErreurBase, which names it: an empty column would hide the fault.
-    for (const ColonneGrille& col : colonnes)
-        cellules << col.lire(r);
-}
-
 QStringList CellulesGrille(const QVector<ColonneGrille>& colonnes, const Recordset& r) {
     QStringList cellules;
     cellules.reserve(colonnes.size());
-    AjouterCellulesGrille(cellules, colonnes, r);
+    // A field that cannot be read (one its table does not hold) stops the row with the engine's
+    // ErreurBase, which names it.
+    for (const ColonneGrille& col : colonnes)
+        cellules << col.lire(r);
     return cellules;
 }
 
@@ -86,13 +82,27 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules) {
 }
 
 namespace {
-// The texts of every row that passes the filter, row after row: its key, then its columns.
+// The texts of every row that passes the filter, row after row: its key, then its columns. A
+// column whose field the table does not hold stays empty, its fault noted once in manquants: the
+// other columns still show every row.
 void lireLignes(Recordset& t, const QVector<ColonneGrille>& colonnes,
-                const std::function<bool(const Recordset&)>& filtre, QList<QString>& cellules) {
+                const std::function<bool(const Recordset&)>& filtre, QList<QString>& cellules,
+                QStringList& manquants) {
+    QVector<bool> absente(colonnes.size(), false);
     while (!t.Fin()) {
         if (!filtre || filtre(t)) {
             cellules << QString::number(t.Cle());
-            AjouterCellulesGrille(cellules, colonnes, t);
+            for (qsizetype c = 0; c < colonnes.size(); ++c) {
+                QString texte;
+                try {
+                    if (!absente[c]) texte = colonnes[c].lire(t);
+                } catch (const ErreurBase& e) {
+                    if (e.genre() != ErreurBase::Genre::ChampInconnu) throw;
+                    absente[c] = true;
+                    manquants << e.message();
+                }
+                cellules << texte;
+            }
         }
         t.MoveNext();
     }
@@ -108,8 +118,9 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     QList<QString> cellules;
     // Room for the heading row and the empty row too, so that the grid takes the list as it is.
     if (!filtre) cellules.reserve(qsizetype(t.RecordCount() + 2) * (colonnes.size() + 1));
+    QStringList manquants;
     try {
-        lireLignes(t, colonnes, filtre, cellules);
+        lireLignes(t, colonnes, filtre, cellules, manquants);
     } catch (...) {
         // A walk that stops short leaves in the grid the rows it read, as row by row filling did;
         // a row cut short by a field that cannot be read is not one of them.
@@ -119,6 +130,13 @@ void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const
     }
     g.remplirLignes(std::move(cellules));
     g.setVisible(true);
+    // Each missing field is told once: the lists are built again after every action.
+    QStringList nouveaux;
+    for (const QString& m : manquants)
+        if (!ctx().ChampsAbsentsSignales.contains(m)) nouveaux << m;
+    if (nouveaux.isEmpty()) return;
+    ctx().ChampsAbsentsSignales.unite(QSet<QString>(nouveaux.begin(), nouveaux.end()));
+    env().message(QStringLiteral("CETTE LISTE A DES COLONNES VIDES :\n") + nouveaux.join(QLatin1Char('\n')));
 }
 
 double HauteurDansFenetre(const MSFlexGrid& g, double voulue) {

@@ -48,8 +48,9 @@ void AjouterLigneGrille(MSFlexGrid& g, const QStringList& cellules);
 
 // Builds the grid from a table of the current database: one row per record that passes the filter,
 // in table order, then one empty row. Column 0 of each row holds the record's key (its place in
-// table order), so that a click acts on the very row clicked. A column whose field cannot be read
-// stops the filling with ErreurBase, the rows read before it left in the grid.
+// table order), so that a click acts on the very row clicked. A column whose field the table does
+// not hold stays empty and the operator is told once which field is missing; any other failure to
+// read stops the filling with ErreurBase, the rows read before it left in the grid.
 void PreparerGrille(MSFlexGrid& g, const QVector<ColonneGrille>& colonnes, const QString& table,
                     const std::function<bool(const Recordset&)>& filtre = {}, const OptionsGrille& o = {});
 

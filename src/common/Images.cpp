@@ -42,29 +42,61 @@ QSet<QString> ImagesDeLaBase(Database& db, qint64 sauf) {
     return fichiers;
 }
 
+namespace {
+
+QString absolu(const QString& chemin) {
+    return chemin.isEmpty() ? chemin : QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+}
+
+QString cheminCourante() {
+    const Contexte& c = ctx();
+    return c.BaseEnCours && c.BaseEnCours->estOuverte() ? absolu(c.BaseEnCours->chemin()) : QString();
+}
+
+// Each database file of the application folder but the current one and `laissee`, by name, with
+// the picture files its films use; std::nullopt for one that cannot be read.
+QList<std::pair<QString, std::optional<QSet<QString>>>> ImagesDesAutresBases(const QString& laissee) {
+    const QString dossier = ctx().CheminAppli, courante = cheminCourante();
+    QList<std::pair<QString, std::optional<QSet<QString>>>> bases;
+    for (const QString& nom : ListerBases(dossier)) {
+        const QString chemin = absolu(QDir(dossier).filePath(nom));
+        if (chemin == laissee || chemin == courante) continue;
+        try {
+            bases.append({nom, ImagesDeLaBase(*Database::ouvrir(chemin))});
+        } catch (const ErreurBase&) {
+            // A damaged database of ours reads like a foreign file: either may use the picture.
+            bases.append({nom, std::nullopt});
+        }
+    }
+    return bases;
+}
+
+} // namespace
+
 std::optional<QSet<QString>> ImagesUtilisees(const HorsDecompte& hors) {
-    const auto absolu = [](const QString& chemin) {
-        return chemin.isEmpty() ? chemin : QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
-    };
     Contexte& c = ctx();
-    const QString laissee = absolu(hors.base);
-    const bool avecCourante = c.BaseEnCours && c.BaseEnCours->estOuverte();
-    const QString courante = avecCourante ? absolu(c.BaseEnCours->chemin()) : QString();
+    const QString laissee = absolu(hors.base), courante = cheminCourante();
     // A folder that cannot be listed may hide databases.
     if (!QFileInfo(c.CheminAppli).isReadable()) return std::nullopt;
     QSet<QString> fichiers;
     try {
-        if (avecCourante && courante != laissee) fichiers = ImagesDeLaBase(*c.BaseEnCours, hors.film);
-        for (const QString& nom : ListerBases(c.CheminAppli)) {
-            const QString chemin = absolu(QDir(c.CheminAppli).filePath(nom));
-            if (chemin == laissee || chemin == courante) continue;
-            fichiers.unite(ImagesDeLaBase(*Database::ouvrir(chemin)));
-        }
+        if (!courante.isEmpty() && courante != laissee) fichiers = ImagesDeLaBase(*c.BaseEnCours, hors.film);
     } catch (const ErreurBase&) {
-        // A damaged database of ours reads like a foreign file: either may use the picture.
         return std::nullopt;
     }
+    for (const auto& [nom, images] : ImagesDesAutresBases(laissee)) {
+        if (!images) return std::nullopt;
+        fichiers.unite(*images);
+    }
     return fichiers;
+}
+
+QStringList BasesUtilisantImage(const QString& fichier) {
+    QStringList noms;
+    if (!QFileInfo::exists(fichier)) return noms;
+    for (const auto& [nom, images] : ImagesDesAutresBases(QString()))
+        if (!images || images->contains(fichier)) noms << nom;
+    return noms;
 }
 
 void EffacerImagesInutilisees(QSet<QString> images, const HorsDecompte& hors) {

@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,11 @@ struct HorsDecompte {
 // left out. std::nullopt when one of them could not be read (a damaged database, a file named
 // like one, a folder that cannot be listed): whether a picture is free cannot be told then.
 std::optional<QSet<QString>> ImagesUtilisees(const HorsDecompte& hors = {});
+
+// The other databases of the application folder (the current one left out) whose films show the
+// existing picture file `fichier`, by file name; one that cannot be read is named too, as it may.
+// None when the file does not exist.
+QStringList BasesUtilisantImage(const QString& fichier);
 
 // The one rule for deleting pictures: removes those of `images` that no film uses any more; when
 // that cannot be told, every one stays. A file that cannot be removed is left.

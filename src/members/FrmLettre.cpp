@@ -45,9 +45,7 @@ QString texteDeLaBoite(const QPlainTextEdit* box) {
 // A template refused for a line the editor could not show without stalling.
 QString messageLigneTropLongue(const QString& lettre, const QString& action) {
     return QStringLiteral("%1 A UNE LIGNE DE PLUS DE %2 CARACTERES : ELLE N'EST PAS %3")
-        .arg(lettre)
-        .arg(LongueurMaxLigneModele)
-        .arg(action);
+        .arg(lettre, QString::number(LongueurMaxLigneModele), action);
 }
 
 } // namespace

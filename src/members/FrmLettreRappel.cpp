@@ -176,8 +176,7 @@ void FrmLettreRappel::imprimerRappels() {
                     "LE MODELE DE LETTRE %1 A UNE LIGNE DE PLUS DE %2 CARACTERES : LES LETTRES QUI EN "
                     "DEPENDENT N'ONT PAS ETE IMPRIMEES.\nECRIVEZ-EN UN AUX LIGNES PLUS COURTES PAR Outil > "
                     "Lettre de Rapel ; ELLES SERONT IMPRIMEES AU PROCHAIN RAPPEL.")
-                    .arg(m)
-                    .arg(LongueurMaxLigneModele);
+                    .arg(m, QString::number(LongueurMaxLigneModele));
     if (echecs > 0)
         avis << QStringLiteral("%1 %2 AU PROCHAIN RAPPEL.")
                     .arg(echecs)

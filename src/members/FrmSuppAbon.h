@@ -1,6 +1,6 @@
 #pragma once
 // "Supprimer Abonné": every member in a grid; a click shows the member's card for checking, and
-// "Supprimer" deletes that member with its loan slots.
+// "Supprimer" deletes that member, the films it holds given back.
 
 #include "members/ListeAbonnes.h"
 
@@ -10,8 +10,9 @@ class FrmSuppAbon : public ListeAbonnes {
     Q_OBJECT
   public:
     FrmSuppAbon();
-    // Deletes the member shown, then lists again. The films of its loan slots keep their count of
-    // copies on the shelf. A member deleted meanwhile: nothing deleted.
+    // Deletes the member shown, then lists again. A member who holds films is deleted only when
+    // the operator agrees (No by default): each film is then returned as at the lending window,
+    // in the deletion's transaction. A member deleted meanwhile: nothing deleted.
     void valider() override;
 };
 

@@ -85,8 +85,8 @@ ErreurBase erreurMoteur(int code, const QString& chemin, const char* detail = nu
     default:
         break;
     }
-    return {Genre::Io,
-            QStringLiteral("La base %1 a refusé l'opération (erreur %2 du moteur).").arg(nom).arg(code)};
+    return {Genre::Io, QStringLiteral("La base %1 a refusé l'opération (erreur %2 du moteur).")
+                           .arg(nom, QString::number(code))};
 }
 
 [[noreturn]] void echec(sqlite3* db, int code = 0) {

@@ -39,8 +39,6 @@ QByteArray VersWindows1252(const QString& texte) {
     for (QChar ch : texte) {
         const int code = CodeWindows1252(ch);
         const char16_t c = ch.unicode();
-        // No other control character has a place in a text file of the club.
-        if (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') continue;
         if (code >= 0) res.append(char(code));
         // The five codes the page leaves without a character were read as themselves: back as they were.
         else if (c >= 0x80 && c <= 0x9F && kHaut[c - 0x80] == 0)

@@ -13,8 +13,9 @@ namespace vidora {
 // The Windows-1252 code of a character, or -1 when the code page has none for it.
 int CodeWindows1252(QChar c);
 
-// The bytes of a text file: line ends and tabs kept, the other control characters dropped, '?' for
-// a character that the code page lacks.
+// The bytes of a text file: every character as its code, control characters included (a template
+// read with a form feed is written back with it), '?' for a character that the code page lacks.
+// What a window stores of its boxes goes through TexteEnregistrable first.
 QByteArray VersWindows1252(const QString& texte);
 
 // What the club's stores (the database, the text files) keep of a text that a window writes, by

@@ -64,7 +64,11 @@ void FrmMotDePasse::ancienValide() {
     bool accepte = false;
     const bool lu = Tenter(QStringLiteral("LE MOT DE PASSE NE PEUT ETRE LU"),
                            [&] { accepte = MotDePasseAccepte(caseAncien->text()); });
-    if (!lu) return;
+    if (!lu) {
+        caseAncien->clear();
+        ouvrirRetour();
+        return;
+    }
     if (!accepte) {
         env().message(QStringLiteral("MAUVAIS MOT DE PASSE"));
         caseAncien->clear();
@@ -117,7 +121,11 @@ void FrmMotDePasse::repetitionValide() {
         t.SetValue(schema::Passe::Mot, *nouveau_);
         t.Update();
     });
-    if (!enregistre) return;
+    if (!enregistre) {
+        retourAuNouveau();
+        ouvrirRetour();
+        return;
+    }
     for (QWidget* w : {static_cast<QWidget*>(libelleRepetition), static_cast<QWidget*>(libelleNouveau),
                        static_cast<QWidget*>(libelleAncien), static_cast<QWidget*>(caseAncien),
                        static_cast<QWidget*>(caseNouveau), static_cast<QWidget*>(caseRepetition)})
@@ -132,6 +140,11 @@ void FrmMotDePasse::retourAuNouveau() {
     caseRepetition->hide();
     libelleRepetition->hide();
     caseNouveau->setFocus();
+}
+
+void FrmMotDePasse::ouvrirRetour() {
+    // A password that cannot be read or written may stay so: the window is no dead end.
+    menu(QStringLiteral("Retour"))->setEnabled(true);
 }
 
 void FrmMotDePasse::annoncerEnregistrement() {

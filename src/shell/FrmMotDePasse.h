@@ -42,6 +42,8 @@ class FrmMotDePasse : public Form {
   private:
     // Back to the new password: the boxes emptied, the repeat hidden, nothing kept.
     void retourAuNouveau();
+    // After a failure to read or write the password: "Retour" gives the main window back.
+    void ouvrirRetour();
     // The new password in stored form, kept from its typing to its repeat; none after a refusal.
     std::optional<QString> nouveau_;
 };

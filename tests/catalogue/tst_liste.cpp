@@ -10,7 +10,6 @@
 #include "catalogue/ImageFilm.h"
 #include "common/Contexte.h"
 #include "common/Images.h"
-#include "platform/Database.h"
 #include "platform/Grid.h"
 #include "shell/FrmDepart.h"
 
@@ -356,35 +355,53 @@ class TestListe : public QObject {
 
     void imagePartagee_data() {
         QTest::addColumn<QByteArray>("autre"); // the other file "AUTRE.MDB" of the folder
-        QTest::addColumn<bool>("gardee");
-        QTest::newRow("pas d'autre base") << QByteArray() << false;
-        QTest::newRow("un film d'une autre base s'en sert") << QByteArray("ALIEN") << true;
-        QTest::newRow("une autre base sans ce film") << QByteArray("BRAZIL") << false;
-        QTest::newRow("une base illisible") << QByteArray("SQLite format 3 abime") << true;
+        QTest::addColumn<bool>("partagee");    // whether the other file may use ALIEN's picture
+        QTest::addColumn<int>("action");       // -1 erase; save a new one: 0 No, 1 Yes; 2 save as shown
+        QTest::newRow("pas d'autre base") << QByteArray() << false << -1;
+        QTest::newRow("un film d'une autre base s'en sert") << QByteArray("ALIEN") << true << -1;
+        QTest::newRow("une autre base sans ce film") << QByteArray("BRAZIL") << false << -1;
+        QTest::newRow("une base illisible") << QByteArray("SQLite format 3 abime") << true << -1;
+        QTest::newRow("remplacee, pas d'autre base") << QByteArray() << false << 1;
+        QTest::newRow("remplacee, une autre base s'en sert, non") << QByteArray("ALIEN") << true << 0;
+        QTest::newRow("remplacee, une autre base s'en sert, oui") << QByteArray("ALIEN") << true << 1;
+        QTest::newRow("remplacee, une base illisible, non")
+            << QByteArray("SQLite format 3 abime") << true << 0;
+        QTest::newRow("gardee, une autre base s'en sert") << QByteArray("ALIEN") << true << 2;
     }
 
     // "Effecer l'image" removes the picture only when no film of the folder's databases uses it,
-    // and keeps it when one of them cannot be read.
+    // and keeps it when one of them cannot be read. A save replaces such a picture only when the
+    // operator agrees; "Non" saves nothing.
     void imagePartagee() {
         QFETCH(QByteArray, autre);
-        QFETCH(bool, gardee);
+        QFETCH(bool, partagee);
+        QFETCH(int, action);
         Banc b;
         if (autre.contains(' ')) {
             QFile f(b.chemin("AUTRE.MDB"));
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(autre) == autre.size());
         } else if (!autre.isEmpty()) {
-            auto db = Database::ouvrir(b.creerBase("AUTRE.MDB"));
-            auto cd = db->ouvrirTable("CD");
-            cd->AddNew();
-            cd->SetValue("Nom", QString(autre));
-            cd->SetValue("Image", true);
-            cd->Update();
+            filmAvecImage(b.creerBase("AUTRE.MDB"), autre);
         }
         FrmListe* f = ouvrir(b, [] { ajouterFilm("R1", "ALIEN", {{"Image", true}}); });
         QVERIFY(QFile::copy(unePhoto(b.dossier(), "p.bmp", Qt::red), FichierImageFilm("ALIEN")));
-        QVERIFY(ouvrirFilm(f, "R1") && choisirMenu(f, "Effaimage"));
-        QCOMPARE(QFile::exists(FichierImageFilm("ALIEN")), gardee);
-        QCOMPARE(f->fiche->DrapeauImage(), QString("N"));
+        QVERIFY(ouvrirFilm(f, "R1"));
+        if (action < 0) {
+            QVERIFY(choisirMenu(f, "Effaimage"));
+            QCOMPARE(QFile::exists(FichierImageFilm("ALIEN")), partagee);
+            QCOMPARE(f->fiche->DrapeauImage(), QString("N"));
+            return;
+        }
+        b.env().fichiersChoisis = {unePhoto(b.dossier(), "v.bmp", Qt::green)};
+        b.env().reponses = {action == 1};
+        QVERIFY((action == 2 || choisirMenu(f, "SaiAffiche")) && choisirMenu(f, "Enregitre"));
+        const bool demande = partagee && action < 2;
+        QCOMPARE(b.env().questions.size(), size_t(demande));
+        QVERIFY(!demande ||
+                (b.env().questions[0].nonParDefaut && b.env().questions[0].texte.contains("AUTRE.MDB")));
+        QCOMPARE(LireImage(FichierImageFilm("ALIEN")).pixelColor(1, 1),
+                 QColor(action % 2 ? Qt::green : Qt::red));
+        QCOMPARE(surLaFiche(f), action == 0); // kept: nothing saved, the card stays
     }
 };
 

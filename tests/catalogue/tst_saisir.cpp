@@ -2,6 +2,7 @@
 // the place offered, the title checked on Enter and again at the save, the three lists, the copies,
 // the picture, and what one save leaves in CD, Classe, CDChe, "Images" and "Etiquette".
 #include "Banc.h"
+#include "Films.h"
 #include "Tables.h"
 
 #include "catalogue/FrmSaisir.h"
@@ -246,9 +247,17 @@ class TestSaisir : public QObject {
         b.env().fichiersChoisis = {photo};
         QVERIFY(choisirMenu(f, "SaiAffiche"));
         remplir(f, "../ac/dc ");
+        // Another database's film shows a picture of that name: "Non" saves nothing.
+        const QString fichier = FichierImageFilm("../AC/DC");
+        filmAvecImage(b.creerBase("AUTRE.MDB"), "../AC/DC");
+        QVERIFY(QFile::copy(unePhoto(b.dossier(), "v.bmp", Qt::green), fichier) &&
+                choisirMenu(f, "Enresitre"));
+        QVERIFY(b.env().questions.size() == 1 && b.env().questions[0].texte.contains("AUTRE.MDB"));
+        QVERIFY(entreeDisponible(f, "SaiAffiche"));
+        QCOMPARE(etat(), QString("A-1-1 compteur 1 films 0"));
+        b.env().reponses = {true};
         QVERIFY(choisirMenu(f, "Enresitre"));
         QCOMPARE(champsFilm(0)[10], QString("True"));
-        const QString fichier = FichierImageFilm("../AC/DC");
         QCOMPARE(QFileInfo(fichier).absolutePath(), QDir(b.chemin("Images")).absolutePath());
         QCOMPARE(fichiers(b.chemin("Images")), QStringList({QFileInfo(fichier).fileName()}));
         QImageReader lu(fichier);

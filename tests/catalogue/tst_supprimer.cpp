@@ -80,14 +80,7 @@ class TestSupprimer : public QObject {
         QFETCH(QString, restent);
         QFETCH(bool, fichierReste);
         Banc b;
-        if (!autreBase.isEmpty()) {
-            auto autre = Database::ouvrir(b.creerBase("AUTRE.MDB"));
-            auto cd = autre->ouvrirTable("CD");
-            cd->AddNew();
-            cd->SetValue("Nom", autreBase);
-            cd->SetValue("Image", true);
-            cd->Update();
-        }
+        if (!autreBase.isEmpty()) filmAvecImage(b.creerBase("AUTRE.MDB"), autreBase);
         QMap<QString, qint64> cles;
         FrmSupprimer* f = ouvrir(b, [&] {
             cles["R1"] = ajouterFilm("R1", "L'AVION 100%", {{"Image", true}});

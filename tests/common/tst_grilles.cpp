@@ -1,5 +1,5 @@
-// The grid set-up of the production code: the width rule on a scale that gives half twips, and a
-// refill that no row passes.
+// The grid set-up of the production code: the width rule on a scale that gives half twips, a
+// refill that no row passes, and a column whose field the table lacks.
 #include "Banc.h"
 
 #include "common/Contexte.h"
@@ -17,7 +17,6 @@ class TestGrilles : public QObject {
     void largeurDemiTwip_data();
     void largeurDemiTwip();
     void remplissageSansLigne();
-    void champAbsentSignale();
 };
 
 void TestGrilles::largeurDemiTwip_data() {
@@ -66,30 +65,15 @@ void TestGrilles::remplissageSansLigne() {
         QCOMPARE(g.textAt(1, c), QString());
     g.cliquer(1, 1);
     QCOMPARE(CleLigneCourante(g), -1);
-}
-
-// A column naming a field its table does not hold says so, rather than showing an empty column.
-void TestGrilles::champAbsentSignale() {
-    Banc b;
-    b.creerBase();
-    QVERIFY(b.connecter());
-    {
-        auto t = ctx().base().ouvrirTable("CD");
-        t->AddNew();
-        t->SetValue("Nom", "ALIEN");
-        t->Update();
-    }
-    MSFlexGrid g;
-    try {
-        PreparerGrille(g, {Colonne("TITRE DU FILM", 5700, "Nom"), Colonne("SPECIALITE", 1400, "Titre")},
-                       "CD");
-        QFAIL("the grid was filled with an empty column");
-    } catch (const ErreurBase& e) {
-        QCOMPARE(e.genre(), ErreurBase::Genre::ChampInconnu);
-        QVERIFY2(e.message().contains("Titre"), qPrintable(e.message()));
-    }
-    // No row with a hole in it: the headings and the empty row.
-    QCOMPARE(g.Rows(), 2);
+    // A field the table does not hold: its column stays empty, every row is there, and the
+    // operator is told once which field is missing.
+    PreparerGrille(g, {colonnes[1], Colonne("SPECIALITE", 1400, "Titre")}, "CD");
+    QCOMPARE(g.Rows(), 5);
+    QCOMPARE(g.textAt(3, 1) + g.textAt(3, 2), QString("CARRIE"));
+    const QString dit = b.messages();
+    QVERIFY2(dit.count("Titre") == 1, qPrintable(dit));
+    PreparerGrille(g, {colonnes[1], Colonne("SPECIALITE", 1400, "Titre")}, "CD");
+    QCOMPARE(b.messages(), QString());
 }
 
 QTEST_MAIN(TestGrilles)

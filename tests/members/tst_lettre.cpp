@@ -139,7 +139,8 @@ void TestLettre::creerPuisChargerSansRienChanger() {
     QVERIFY(entreeDisponible(f, "Enregistre")); // the mode stays
 
     // The box's text as the files hold it: no line end added at the load, none lost at the save.
-    const QByteArray club = "Madame,\r\n\r\nle film\xA0: <<LIVRE>>\r\n\tavec \xAB guillemets \xBB\r\n\r\n";
+    const QByteArray club =
+        "Madame,\r\n\r\nle film\xA0: <<LIVRE>>\r\n\tavec \xAB guillemets \xBB\r\n\f\x1B\r\n";
     ecrire(b.chemin("Club.let"), club);
     ecrire(b.chemin("SansFin.LET"), "une ligne\r\nderniere");
     QVERIFY(choisirMenu(f, "Autre"));
@@ -322,15 +323,15 @@ void TestLettre::modelesTropGrands() {
     QFETCH(bool, charge);
     Banc b;
     const QByteArray octets = (ligne + "\r\n").repeated(fois);
-    ecrire(b.chemin("Long.let"), octets);
+    ecrire(b.chemin("Remise 10%1.let"), octets);
     FrmLettre* f = ouvrir(b);
     QVERIFY(f);
     QVERIFY(choisirMenu(f, "Charger"));
-    QVERIFY(cliquerElement(f->listeLettresACharger, "Long.let"));
+    QVERIFY(cliquerElement(f->listeLettresACharger, "Remise 10%1.let"));
     QCOMPARE(visible(f->caseTexteLettre), charge);
     QCOMPARE(entreeDisponible(f, "Enregistre"), charge);
     if (!charge) {
-        QVERIFY(b.messages().startsWith("LA LETTRE Long.let A UNE LIGNE DE PLUS DE"));
+        QVERIFY(b.messages().startsWith("LA LETTRE Remise 10%1.let A UNE LIGNE DE PLUS DE 16384"));
         return;
     }
     QVERIFY(b.env().messages.isEmpty());
@@ -340,7 +341,7 @@ void TestLettre::modelesTropGrands() {
     QVERIFY(choisirMenu(f, "Enregistre"));
     const bool tropLongue = ligne.size() == 16384;
     QCOMPARE(b.messages().startsWith("LA LETTRE A UNE LIGNE DE PLUS DE"), tropLongue);
-    QCOMPARE(contenu(b.chemin("Long.let")), tropLongue ? octets : octets.chopped(2) + "B\r\n");
+    QCOMPARE(contenu(b.chemin("Remise 10%1.let")), tropLongue ? octets : octets.chopped(2) + "B\r\n");
 }
 
 void TestLettre::disquePlein_data() {

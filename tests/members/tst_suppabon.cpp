@@ -1,6 +1,6 @@
 // "Supprimer Abonné" driven from the main menu as the operator drives it: the member of the row
-// clicked goes with its loan slots, its homonym and the films' counts stay; a member deleted
-// meanwhile.
+// clicked goes, its homonym stays, the films it held go back on the shelf when the operator
+// agrees, all in one transaction; a member deleted meanwhile.
 #include "Banc.h"
 #include "Tables.h"
 
@@ -49,17 +49,24 @@ class TestSuppAbon : public QObject {
 
 void TestSuppAbon::supprimeLeMembreClique_data() {
     QTest::addColumn<int>("rangee");
-    QTest::newRow("premier homonyme, un film en main") << 1;
-    QTest::newRow("second homonyme") << 2;
-    QTest::newRow("le seul autre nom") << 3;
+    QTest::addColumn<bool>("oui");   // the answer when asked about the films held
+    QTest::addColumn<bool>("panne"); // the deletion fails after the films' returns
+    QTest::addColumn<int>("sortie"); // ALIEN's copies on the shelf afterwards
+    QTest::newRow("premier homonyme, un film en main, rendu") << 1 << true << false << 3;
+    QTest::newRow("premier homonyme, gardé") << 1 << false << false << 2;
+    QTest::newRow("premier homonyme, panne") << 1 << true << true << 2;
+    QTest::newRow("second homonyme") << 2 << true << false << 3;
+    QTest::newRow("le seul autre nom") << 3 << false << false << 2;
 }
 
 void TestSuppAbon::supprimeLeMembreClique() {
     QFETCH(int, rangee);
+    QFETCH(bool, oui);
+    QFETCH(bool, panne);
+    QFETCH(int, sortie);
     Banc b;
     FrmSuppAbon* f = ouvrir(b);
     QVERIFY(f && liste(f));
-    const QList<Ligne> films = lignes("CD");
     QList<Ligne> attendu = lignes("Abonne");
     f->grilleAbonnes->cliquer(rangee, 3);
     FicheAbonne* c = f->fiche;
@@ -76,11 +83,18 @@ void TestSuppAbon::supprimeLeMembreClique() {
     QVERIFY(choisirMenu(f, "Autre") && liste(f));
     QCOMPARE(lignes("Abonne"), attendu);
     f->grilleAbonnes->cliquer(rangee, 3);
+    b.env().reponses = {oui};
+    b.env().panneA = panne ? "suppression-abonne" : "";
     QVERIFY(choisirMenu(f, "Enregitre"));
-    QVERIFY(b.env().messages.isEmpty() && b.env().questions.empty());
-    attendu.removeAt(rangee - 1);
+    // A member holding a film is asked about, the film named, No by default.
+    QCOMPARE(b.env().questions.size(), size_t(rangee < 3));
+    QVERIFY(rangee == 3 ||
+            (b.env().questions[0].nonParDefaut && b.env().questions[0].texte.contains("ALIEN")));
+    QCOMPARE(lignes("CD")[0]["Sortie"], QString::number(sortie));
+    QCOMPARE(b.env().messages.isEmpty(), !panne);
+    if (rangee == 3 || (oui && !panne)) attendu.removeAt(rangee - 1);
     QCOMPARE(lignes("Abonne"), attendu);
-    QCOMPARE(lignes("CD"), films); // the films lent keep counting their copies as out
+    if (attendu.size() == 3) return; // kept: the card stays
     QVERIFY(liste(f));
     QCOMPARE(f->grilleAbonnes->Rows(), 4);
 }
@@ -100,6 +114,7 @@ void TestSuppAbon::supprimeEntreTemps() {
     QCOMPARE(lignes("Abonne"), avant); // its homonym stays
     QVERIFY(liste(f));
     // Deleting the last members one by one leaves the empty row alone.
+    b.env().reponses = {true};
     for (int i = 0; i < 2; ++i) {
         f->grilleAbonnes->cliquer(1, 2);
         QVERIFY(choisirMenu(f, "Enregitre"));

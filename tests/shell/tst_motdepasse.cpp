@@ -54,48 +54,59 @@ void TestMotDePasse::saisies_data() {
     QTest::addColumn<QString>("repete");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("stocke"); // the password in clear that the database holds afterwards
+    QTest::addColumn<QByteArray>("sql"); // run once the window is open, to make the database fail
 
     QTest::newRow("changé") << " VIDORA "
                             << "  Secret9 "
                             << "Secret9"
                             << ""
-                            << "Secret9";
+                            << "Secret9" << QByteArray();
     QTest::newRow("ancien faux") << "vidora"
                                  << ""
                                  << ""
                                  << "MAUVAIS MOT DE PASSE"
-                                 << "VIDORA";
+                                 << "VIDORA" << QByteArray();
     QTest::newRow("répétition en autre casse") << "VIDORA"
                                                << "abc"
                                                << "ABC"
                                                << " Mot de Passe Differant"
-                                               << "VIDORA";
+                                               << "VIDORA" << QByteArray();
     QTest::newRow("sans forme stockée") << "VIDORA"
                                         << "café"
                                         << "café"
                                         << "CE MOT DE PASSE NE PEUT PAS"
-                                        << "VIDORA";
+                                        << "VIDORA" << QByteArray();
     // Scrambled, n, u, i, t and N, U, I, T are lower and upper case of one another.
     QTest::newRow("répétition en autre casse, paires brouillées") << "VIDORA"
                                                                   << "nuit"
                                                                   << "NUIT"
                                                                   << " Mot de Passe Differant"
-                                                                  << "VIDORA";
+                                                                  << "VIDORA" << QByteArray();
     QTest::newRow("vide") << "VIDORA"
                           << "  "
                           << ""
                           << "LE NOUVEAU MOT DE PASSE EST VIDE"
-                          << "VIDORA";
+                          << "VIDORA" << QByteArray();
     // "|" separates new passwords typed one after the other in the same box.
     QTest::newRow("refusé après un gardé") << "VIDORA"
                                            << "ABC|café"
                                            << "ABC"
                                            << "CE MOT DE PASSE NE PEUT PAS"
-                                           << "VIDORA";
+                                           << "VIDORA" << QByteArray();
     QTest::newRow("trop long") << "VIDORA" << QString(21, 'A') << QString(21, 'A') << "TROP LONG"
-                               << "VIDORA";
+                               << "VIDORA" << QByteArray();
     QTest::newRow("vingt caractères")
-        << "VIDORA" << QString(20, 'A') << QString(20, 'A') << "" << QString(20, 'A');
+        << "VIDORA" << QString(20, 'A') << QString(20, 'A') << "" << QString(20, 'A') << QByteArray();
+    QTest::newRow("base en lecture seule") << "VIDORA"
+                                           << "NEUF"
+                                           << "NEUF"
+                                           << "N'A PAS PU ETRE ENREGISTRE"
+                                           << "VIDORA" << QByteArray("PRAGMA query_only=1");
+    QTest::newRow("ancien illisible") << "VIDORA"
+                                      << ""
+                                      << ""
+                                      << "NE PEUT ETRE LU"
+                                      << "" << QByteArray("UPDATE Passe SET Mot = NULL");
 }
 
 void TestMotDePasse::saisies() {
@@ -104,6 +115,7 @@ void TestMotDePasse::saisies() {
     QFETCH(QString, repete);
     QFETCH(QString, message);
     QFETCH(QString, stocke);
+    QFETCH(QByteArray, sql);
     Banc b;
     const QString chemin = b.creerBase();
     FrmMotDePasse* p = ouvrir(b);
@@ -111,6 +123,7 @@ void TestMotDePasse::saisies() {
     QVERIFY(!b.fenetre<FrmDepart>());
     QVERIFY(!p->caseNouveau->isVisible());
     QVERIFY(!entreeDisponible(p, "Retour"));
+    if (!sql.isEmpty()) ctx().base().executer(sql.constData());
 
     taper(p->caseAncien, ancien, true);
     if (p->caseNouveau->isVisible()) {
@@ -135,6 +148,9 @@ void TestMotDePasse::saisies() {
     }
     QCOMPARE(p->bandeauConfirmation->isVisible(), message.isEmpty());
     QCOMPARE(p->minuterie->isActive(), message.isEmpty());
+    // After a failure of the database, "Retour" gives the main window back.
+    QCOMPARE(entreeDisponible(p, "Retour"), !sql.isEmpty());
+    QVERIFY(sql.isEmpty() || (choisirMenu(p, "Retour") && b.fenetre<FrmDepart>()));
 }
 
 void TestMotDePasse::confirmationSansBloquer() {

@@ -74,6 +74,7 @@ Banc::Banc() {
     c.EssaisConnexion = 0;
     c.Connecte = false;
     c.Compteur = 0;
+    c.ChampsAbsentsSignales.clear();
 }
 
 Banc::~Banc() {

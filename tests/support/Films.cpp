@@ -76,6 +76,15 @@ QString unePhoto(const QString& dossier, const char* nom, Qt::GlobalColor couleu
     return i.save(chemin, "BMP") ? chemin : QString();
 }
 
+void filmAvecImage(const QString& base, const QString& titre) {
+    auto db = vidora::Database::ouvrir(base);
+    auto cd = db->ouvrirTable("CD");
+    cd->AddNew();
+    cd->SetValue("Nom", titre);
+    cd->SetValue("Image", true);
+    cd->Update();
+}
+
 void TrierParEchange(QVector<LigneFilm>& l) {
     const auto plusGrand = [](const LigneFilm& a, const LigneFilm& b) {
         return !a.nomNul && !b.nomNul && CleParCode(a.nom) > CleParCode(b.nom);

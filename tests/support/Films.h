@@ -34,6 +34,8 @@ bool cliquerFilm(vidora::MSFlexGrid* g, const QString& ref);
 bool choisirDansListe(QComboBox* c, const QString& texte);
 // A picture file of one colour, in the application folder; its path.
 QString unePhoto(const QString& dossier, const char* nom, Qt::GlobalColor couleur);
+// A film of this title with its own picture, written into CD of another database, by its path.
+void filmAvecImage(const QString& base, const QString& titre);
 // The exchange sort by title, n x n comparisons: for i, for k > i, entries i and k exchanged when
 // title i > title k, a missing title neither greater nor smaller than any other.
 void TrierParEchange(QVector<vidora::LigneFilm>& films);
