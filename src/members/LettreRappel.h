@@ -34,8 +34,8 @@ int TypeDeLettre(int k, int niveau);
 
 // The letter a loan slot calls for, as the level it leaves: 1 ("Rappel.let") once the slot is
 // more than delaiMaxi days late, else 2 ("Recommande.let") once it is more than delaiMini days
-// late; 0 when it is not that late or its level already records that letter. Each letter goes out
-// once per loan, and a slot past the long delay never gets the other one.
+// late; 0 when it is not that late or its level already records that letter. A slot already past
+// the long delay gets the "Rappel.let" letter only.
 int NiveauDeLettre(qint64 joursRetard, int delaiMini, int delaiMaxi, int niveau);
 
 // A file of the application folder found whatever the letter case of its name (the exact name

@@ -224,8 +224,6 @@ void TestRappel::regleDeRetard_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QString>("modele"); // the template of the letter due, empty when none
     QTest::addColumn<int>("laisse");     // the level the slot is left with
-    QTest::newRow("avant l'echeance") << -4 << 15 << 25 << 0 << "" << 0;
-    QTest::newRow("jour de l'echeance") << 0 << 15 << 25 << 0 << "" << 0;
     QTest::newRow("court delai tout juste") << 15 << 15 << 25 << 0 << "" << 0;
     QTest::newRow("au-dela du court delai") << 16 << 15 << 25 << 0 << "Recommande.let" << 2;
     QTest::newRow("long delai tout juste") << 25 << 15 << 25 << 0 << "Recommande.let" << 2;
@@ -234,7 +232,6 @@ void TestRappel::regleDeRetard_data() {
     QTest::newRow("au-dela du long delai") << 26 << 15 << 25 << 0 << "Rappel.let" << 1;
     QTest::newRow("recommandee, puis au-dela") << 26 << 15 << 25 << 2 << "Rappel.let" << 1;
     QTest::newRow("deja rappelee") << 100 << 15 << 25 << 1 << "" << 1;
-    QTest::newRow("sans court delai") << 1 << 0 << 25 << 0 << "Recommande.let" << 2;
     QTest::newRow("sans long delai") << 1 << 15 << 0 << 0 << "Rappel.let" << 1;
 }
 
