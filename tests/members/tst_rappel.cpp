@@ -342,7 +342,8 @@ void TestRappel::datesEcheance() {
 }
 
 void TestRappel::chaqueCaseSeule_data() {
-    QTest::addColumn<QStringList>("cases");   // slot by slot: "days late/level", empty when free
+    // Slot by slot: "days late/level" ("days late/" for a level never written), empty when free.
+    QTest::addColumn<QStringList>("cases");
     QTest::addColumn<QStringList>("lettres"); // the bodies printed, in slot order
     QTest::addColumn<QStringList>("niveaux"); // the three levels after the pass
     QTest::addColumn<bool>("listee");
@@ -360,6 +361,9 @@ void TestRappel::chaqueCaseSeule_data() {
         << QStringList{"30/1", "20/2", "3/0"} << QStringList{} << QStringList{"1", "2", "0"} << true;
     QTest::newRow("la suivante pas encore due")
         << QStringList{"30/0", "-14/0", ""} << QStringList{"RAPPEL T1"} << QStringList{"1", "0", "0"} << true;
+    QTest::newRow("niveaux jamais ecrits")
+        << QStringList{"", "20/", "30/"} << QStringList{"RECOMMANDE T2", "RAPPEL T3"}
+        << QStringList{"0", "2", "1"} << true;
     QTest::newRow("rien d'echu") << QStringList{"0/0", "", "-2/0"} << QStringList{}
                                  << QStringList{"0", "0", "0"} << false;
 }
@@ -379,7 +383,8 @@ void TestRappel::chaqueCaseSeule() {
         if (cases[k].isEmpty()) continue;
         m.echeance[k] = retard(b, cases[k].section('/', 0, 0).toInt());
         m.titre[k] = QStringLiteral("T%1").arg(k + 1);
-        m.niveau[k] = cases[k].section('/', 1, 1).toInt();
+        const QString n = cases[k].section('/', 1, 1);
+        m.niveau[k] = n.isEmpty() ? kAucun : QVariant(n.toInt());
     }
     const qint64 cle = ajouter(m);
     FrmLettreRappel* f = passe(b);
