@@ -124,12 +124,9 @@ void FrmLettreRappel::imprimerRappels() {
                     if (jours > 0) enRetard = true;
                     const QString averti = schema::Abonne::Averti(k);
                     const int niveau = t.EstNull(averti) ? 0 : t.Value(averti).toInt();
-                    int type = 0;
-                    if (jours > maxi && niveau != 1)
-                        type = 2 * k - 1;
-                    else if (jours > mini && jours <= maxi && niveau != 2)
-                        type = 2 * k;
-                    if (type == 0) continue;
+                    const int laisse = NiveauDeLettre(jours, mini, maxi, niveau);
+                    if (laisse == 0) continue;
+                    const int type = TypeDeLettre(k, laisse);
                     typeLettreEnCours = type;
                     imprime = true;
                     const IssueLettre issue = EcrireLettre(t, type, session);

@@ -45,6 +45,16 @@ int CaseDuType(int typeLettre) {
     return (typeLettre + 1) / 2;
 }
 
+int TypeDeLettre(int k, int niveau) {
+    return niveau == 1 ? 2 * k - 1 : 2 * k;
+}
+
+int NiveauDeLettre(qint64 joursRetard, int delaiMini, int delaiMaxi, int niveau) {
+    if (joursRetard > delaiMaxi) return niveau == 1 ? 0 : 1;
+    if (joursRetard > delaiMini) return niveau == 2 ? 0 : 2;
+    return 0;
+}
+
 QString FichierDuDossier(const QString& nom) {
     return TrouverFichier(ctx().CheminAppli, nom);
 }

@@ -29,6 +29,14 @@ bool LigneTropLongue(const QStringList& lignes);
 QString ModeleDuType(int typeLettre);
 // The loan slot (1 to 3) a letter kind concerns.
 int CaseDuType(int typeLettre);
+// The letter kind that leaves level niveau (1 or 2) on loan slot k (1 to 3).
+int TypeDeLettre(int k, int niveau);
+
+// The letter a loan slot calls for, as the level it leaves: 1 ("Rappel.let") once the slot is
+// more than delaiMaxi days late, else 2 ("Recommande.let") once it is more than delaiMini days
+// late; 0 when it is not that late or its level already records that letter. A slot already past
+// the long delay gets the "Rappel.let" letter only.
+int NiveauDeLettre(qint64 joursRetard, int delaiMini, int delaiMaxi, int niveau);
 
 // A file of the application folder found whatever the letter case of its name (the exact name
 // first); empty when there is none.

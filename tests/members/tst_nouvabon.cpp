@@ -159,9 +159,10 @@ void TestNouvAbon::obligatoires() {
     QVERIFY(refus("LA DATE D'ABONNEMENT EST OBLIGATOIRE"));
     taper(f->fiche->caseDate, "01/01/2027");
     QVERIFY(choisirMenu(f, "Enregist"));
-    // Stored as typed: the blanks of the name, the operator's own identifier and date.
+    // Stored as typed: the blanks of the name, the operator's own identifier and date, no first name.
     QCOMPARE(abonnes().value(0).value("NomAbon"), QString("   MARTIN"));
-    QCOMPARE(abonnes().value(0).value("MatriculeAbon") + abonnes().value(0).value("DateAbon"),
+    QCOMPARE(abonnes().value(0).value("MatriculeAbon") + abonnes().value(0).value("PrenomAbon") +
+                 abonnes().value(0).value("DateAbon"),
              QString("AB1201/01/2027"));
 }
 

@@ -199,6 +199,7 @@ class EnvironnementFinEnEchec : public EnvironnementTest {
 class TestRappel : public QObject {
     Q_OBJECT
   private slots:
+    void regleDeRetard_data();
     void regleDeRetard();
     void delais();
     void datesEcheance();
@@ -208,77 +209,46 @@ class TestRappel : public QObject {
     void miseEnPageDeLaLettre();
     void modeleAbsent();
     void modeleTropGrand();
-    void imprimanteEnEchec_data();
-    void imprimanteEnEchec();
+    void lettreEnEchec_data();
+    void lettreEnEchec();
     void sansParametresNiAbonnes();
     void avisDesFichiersPdf();
     void pdfRelu();
     void routeDUnPret();
 };
 
+void TestRappel::regleDeRetard_data() {
+    QTest::addColumn<int>("jours");
+    QTest::addColumn<int>("mini");
+    QTest::addColumn<int>("maxi");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QString>("modele"); // the template of the letter due, empty when none
+    QTest::addColumn<int>("laisse");     // the level the slot is left with
+    QTest::newRow("court delai tout juste") << 15 << 15 << 25 << 0 << "" << 0;
+    QTest::newRow("au-dela du court delai") << 16 << 15 << 25 << 0 << "Recommande.let" << 2;
+    QTest::newRow("long delai tout juste") << 25 << 15 << 25 << 0 << "Recommande.let" << 2;
+    QTest::newRow("deja recommandee") << 25 << 15 << 25 << 2 << "" << 2;
+    QTest::newRow("rappelee, puis recommandee") << 20 << 15 << 25 << 1 << "Recommande.let" << 2;
+    QTest::newRow("au-dela du long delai") << 26 << 15 << 25 << 0 << "Rappel.let" << 1;
+    QTest::newRow("recommandee, puis au-dela") << 26 << 15 << 25 << 2 << "Rappel.let" << 1;
+    QTest::newRow("deja rappelee") << 100 << 15 << 25 << 1 << "" << 1;
+    QTest::newRow("sans long delai") << 1 << 15 << 0 << 0 << "Rappel.let" << 1;
+}
+
+// Which template a slot's lateness calls for and the level it leaves, the same for all three slots.
 void TestRappel::regleDeRetard() {
-    Banc b;
-    QVERIFY(preparer(b));
-    struct Cas {
-        int jours;
-        QVariant niveau;
-        int attendu; // 0 nothing, 1 "Rappel.let", 2 "Recommande.let", -1 already sent
-    };
-    QList<Cas> cas;
-    for (const QVariant& n : {QVariant(0), QVariant(1), QVariant(2), kAucun}) {
-        cas << Cas{15, n, 0};
-        cas << Cas{16, n, n == QVariant(2) ? -1 : 2};
-        cas << Cas{25, n, n == QVariant(2) ? -1 : 2};
-        cas << Cas{26, n, n == QVariant(1) ? -1 : 1};
+    QFETCH(int, jours);
+    QFETCH(int, mini);
+    QFETCH(int, maxi);
+    QFETCH(int, niveau);
+    QFETCH(QString, modele);
+    QFETCH(int, laisse);
+    const int n = NiveauDeLettre(jours, mini, maxi, niveau);
+    QCOMPARE(n ? n : niveau, laisse);
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(n ? ModeleDuType(TypeDeLettre(k, n)) : QString(), modele);
+        QCOMPARE(n ? CaseDuType(TypeDeLettre(k, n)) : k, k);
     }
-    cas << Cas{0, 0, 0} << Cas{-4, 0, 0};
-
-    QList<qint64> cles;
-    for (const Cas& c : cas) {
-        Membre m;
-        m.nom = QStringLiteral("M%1 %2").arg(c.jours).arg(c.niveau.isValid() ? c.niveau.toString() : "N");
-        m.echeance[0] = retard(b, c.jours);
-        m.titre[0] = QStringLiteral("FILM ") + m.nom;
-        m.niveau[0] = c.niveau;
-        cles << ajouter(m);
-    }
-    ajouter(Membre{QStringLiteral("SANS PRET")});
-
-    FrmLettreRappel* f = passe(b);
-    QVERIFY(f);
-    QStringList lettres, enGrille;
-    for (int i = 0; i < cas.size(); ++i) {
-        const Cas& c = cas[i];
-        const QString titre =
-            QStringLiteral("FILM M%1 %2").arg(c.jours).arg(c.niveau.isValid() ? c.niveau.toString() : "N");
-        if (c.attendu == 1) lettres << "RAPPEL " + titre;
-        if (c.attendu == 2) lettres << "RECOMMANDE " + titre;
-        if (c.jours > 0) enGrille << matricule(cles[i]);
-        const QVariant apres = c.attendu > 0 ? QVariant(c.attendu) : c.niveau;
-        QVERIFY2(niveau(cles[i], 1) == apres, qPrintable(titre));
-    }
-    QCOMPARE(corps(b), lettres);
-    QVERIFY(f->grilleRetardataires->Visible());
-    QCOMPARE(lignes(f->grilleRetardataires), enGrille);
-    QCOMPARE(f->caseDelaiMini->text(), QString("15"));
-    QCOMPARE(f->caseDelaiMaxi->text(), QString("25"));
-    QCOMPARE(f->typeLettreEnCours, 0);
-    QVERIFY(messages(b).isEmpty());
-
-    // The same day again: every letter due went out, nothing more to print.
-    QVERIFY(f = passe(b));
-    QCOMPARE(travaux(b).size(), lettres.size());
-    QCOMPARE(messages(b), QStringList({"PAS DE LETTRE DE RAPPEL"}));
-    QVERIFY(!f->grilleRetardataires->Visible());
-
-    // Ten days on, the slots reminded with "Recommande.let" are past the long delay.
-    b.env().date = b.env().date.addDays(10);
-    QVERIFY(passe(b));
-    const QStringList suite = corps(b, lettres.size());
-    QVERIFY(suite.contains("RAPPEL FILM M16 0"));
-    QVERIFY(suite.contains("RECOMMANDE FILM M15 N"));
-    QVERIFY(!suite.contains("RAPPEL FILM M26 0")); // one letter of each kind per loan
-    QCOMPARE(niveau(cles[1], 1), QVariant(1));
 }
 
 void TestRappel::delais() {
@@ -372,7 +342,8 @@ void TestRappel::datesEcheance() {
 }
 
 void TestRappel::chaqueCaseSeule_data() {
-    QTest::addColumn<QStringList>("cases");   // slot by slot: "days late/level", empty when free
+    // Slot by slot: "days late/level" ("days late/" for a level never written), empty when free.
+    QTest::addColumn<QStringList>("cases");
     QTest::addColumn<QStringList>("lettres"); // the bodies printed, in slot order
     QTest::addColumn<QStringList>("niveaux"); // the three levels after the pass
     QTest::addColumn<bool>("listee");
@@ -390,6 +361,9 @@ void TestRappel::chaqueCaseSeule_data() {
         << QStringList{"30/1", "20/2", "3/0"} << QStringList{} << QStringList{"1", "2", "0"} << true;
     QTest::newRow("la suivante pas encore due")
         << QStringList{"30/0", "-14/0", ""} << QStringList{"RAPPEL T1"} << QStringList{"1", "0", "0"} << true;
+    QTest::newRow("niveaux jamais ecrits")
+        << QStringList{"", "20/", "30/"} << QStringList{"RECOMMANDE T2", "RAPPEL T3"}
+        << QStringList{"0", "2", "1"} << true;
     QTest::newRow("rien d'echu") << QStringList{"0/0", "", "-2/0"} << QStringList{}
                                  << QStringList{"0", "0", "0"} << false;
 }
@@ -409,7 +383,8 @@ void TestRappel::chaqueCaseSeule() {
         if (cases[k].isEmpty()) continue;
         m.echeance[k] = retard(b, cases[k].section('/', 0, 0).toInt());
         m.titre[k] = QStringLiteral("T%1").arg(k + 1);
-        m.niveau[k] = cases[k].section('/', 1, 1).toInt();
+        const QString n = cases[k].section('/', 1, 1);
+        m.niveau[k] = n.isEmpty() ? kAucun : QVariant(n.toInt());
     }
     const qint64 cle = ajouter(m);
     FrmLettreRappel* f = passe(b);
@@ -495,9 +470,9 @@ void TestRappel::miseEnPageDeLaLettre() {
                                        "minuscule <<livre>>\r\n"
                                        "\r\n"
                                        "Salutations.\r\n");
-    // Line ends as another editor may leave them: LF alone, no end on the last line.
+    // Line ends as another editor may leave them: CR alone, LF alone, no end on the last line.
     QFile::remove(b.chemin("Rappel.let"));
-    ecrire(b.chemin("rappel.LET"), "Bonjour\nRAPPEL <<LIVRE>>");
+    ecrire(b.chemin("rappel.LET"), "Bonjour\rRAPPEL <<LIVRE>>\nMerci");
 
     Membre m;
     m.nom = "DURAND";
@@ -541,8 +516,11 @@ void TestRappel::miseEnPageDeLaLettre() {
 
     QList<Ligne> seconde = tete;
     seconde << Ligne("MARTIN  ANNE", 39) << Ligne("  ", 39) << Ligne("13001  MARSEILLE", 39);
-    seconde << date << Ligne("Bonjour", 9) << Ligne("RAPPEL PREMIER FILM", 9) << fin;
+    seconde << date << Ligne("Bonjour", 9) << Ligne("RAPPEL PREMIER FILM", 9) << Ligne("Merci", 9) << fin;
     QCOMPARE(lignesDe(travaux(b)[1]), seconde);
+    for (int mois = 1; mois <= 12; ++mois) // each month as French writes it, whatever the machine's language
+        QCOMPARE(DateEnLettres(QDate(2027, mois, 5)),
+                 QLocale(QLocale::French).toString(QDate(2027, mois, 5), "dd MMMM yyyy"));
 
     for (const TravailEnregistre& t : travaux(b)) {
         QCOMPARE(t.pages.size(), 1);
@@ -631,17 +609,29 @@ void TestRappel::modeleTropGrand() {
              qPrintable(messages(b)[0]));
 }
 
-void TestRappel::imprimanteEnEchec_data() {
+void TestRappel::lettreEnEchec_data() {
     QTest::addColumn<QString>("panne");
-    QTest::newRow("au demarrage") << "demarrage";
-    QTest::newRow("en cours") << "ligne";
-    QTest::newRow("a la fin du travail") << "fin";
+    QTest::addColumn<QStringList>("imprimees"); // the bodies printed by the first pass
+    QTest::addColumn<int>("abandons");
+    QTest::addColumn<QString>("avis");
+    const QStringList suite = {"RAPPEL P2", "RECOMMANDE S"};
+    const QString perdue = "1 LETTRE DE RAPPEL N'A PAS PU ETRE IMPRIMEE ; ELLE LE SERA AU PROCHAIN RAPPEL.";
+    QTest::newRow("au demarrage") << "demarrage" << suite << 0 << perdue;
+    QTest::newRow("en cours") << "ligne" << suite << 1 << perdue;
+    QTest::newRow("a la fin du travail") << "fin" << suite << 1 << perdue;
+    QTest::newRow("niveau non ecrit") << "niveau" << QStringList{"RECOMMANDE P"} + suite << 0
+                                      << "1 LETTRE IMPRIMEE N'A PAS PU ETRE NOTEE DANS LA BASE : ELLE SERA "
+                                         "IMPRIMEE DE NOUVEAU AU PROCHAIN RAPPEL.";
 }
 
-// A letter whose print job failed, however it failed, leaves its slot's level as it was and is
-// said in French; the printer mended, the next pass prints that letter, and only it.
-void TestRappel::imprimanteEnEchec() {
+// A letter whose print job failed, however it failed, or whose level could not be written, leaves
+// its slot's level as it was and is said in French; the member's other slots get their letters.
+// The fault mended, the next pass prints that letter, and only it.
+void TestRappel::lettreEnEchec() {
     QFETCH(QString, panne);
+    QFETCH(QStringList, imprimees);
+    QFETCH(int, abandons);
+    QFETCH(QString, avis);
     Banc b;
     QVERIFY(preparer(b));
     EnvironnementTest* e = &b.env();
@@ -649,12 +639,16 @@ void TestRappel::imprimanteEnEchec() {
     j.travailEnEchec = 0;
     if (panne == "demarrage") j.echecDemarrage = true;
     if (panne == "ligne") j.echecApresLignes = 23; // at the body, once the head and the date went out
+    if (panne == "niveau")
+        ctx().base().executer("CREATE TRIGGER lecture_seule BEFORE UPDATE OF Averti1 ON Abonne "
+                              "WHEN OLD.NomAbon = 'PREMIER' BEGIN SELECT RAISE(ABORT, 'lecture seule'); END");
     Membre m;
     m.nom = "PREMIER";
-    m.echeance[0] = retard(b, 20);
-    m.titre[0] = "P";
+    m.echeance = {retard(b, 20), retard(b, 30), "0"};
+    m.titre = {"P", "P2", "0"};
     const qint64 premier = ajouter(m);
     m.nom = "SECOND";
+    m.echeance = {retard(b, 20), "0", "0"};
     m.titre[0] = "S";
     const qint64 second = ajouter(m);
     if (panne == "fin") {
@@ -673,7 +667,7 @@ void TestRappel::imprimanteEnEchec() {
             r << corps(t);
         return r;
     };
-    const auto avis = [&] {
+    const auto avisRecus = [&] {
         QStringList r;
         for (const Message& x : e->messages)
             r << x.texte;
@@ -682,19 +676,20 @@ void TestRappel::imprimanteEnEchec() {
     };
 
     QVERIFY(passe(b));
-    QCOMPARE(corpsImprimes(), QStringList({"RECOMMANDE S"}));
-    QCOMPARE(j.abandons, panne == "demarrage" ? 0 : 1);
+    QCOMPARE(corpsImprimes(), imprimees);
+    QCOMPARE(j.abandons, abandons);
     QCOMPARE(niveau(premier, 1), QVariant(0));
+    QCOMPARE(niveau(premier, 2), QVariant(1));
     QCOMPARE(niveau(second, 1), QVariant(2));
-    QCOMPARE(avis(),
-             QStringList({"1 LETTRE DE RAPPEL N'A PAS PU ETRE IMPRIMEE ; ELLE LE SERA AU PROCHAIN RAPPEL."}));
+    QCOMPARE(avisRecus(), QStringList({avis}));
 
     j.echecDemarrage = false;
     j.echecApresLignes = -1;
+    if (panne == "niveau") ctx().base().executer("DROP TRIGGER lecture_seule");
     QVERIFY(passe(b));
-    QCOMPARE(corpsImprimes(), QStringList({"RECOMMANDE S", "RECOMMANDE P"}));
+    QCOMPARE(corpsImprimes(), imprimees << "RECOMMANDE P");
     QCOMPARE(niveau(premier, 1), QVariant(2));
-    QVERIFY(avis().isEmpty());
+    QVERIFY(avisRecus().isEmpty());
 }
 
 void TestRappel::sansParametresNiAbonnes() {
