@@ -1,6 +1,7 @@
 // "NOUVEL ABONNE", driven from the main menu as the operator drives it: identifiers, required
 // entries, what lands in table Abonne and in the member counter.
 #include "Banc.h"
+#include "Tables.h"
 
 #include "common/Contexte.h"
 #include "members/FicheAbonne.h"
@@ -21,25 +22,19 @@ qint64 compteur() {
     return ctx().base().ouvrirTable("AbonChe")->Value("MatriculeAbon").toLongLong();
 }
 
-QList<QMap<QString, QString>> abonnes() {
-    QList<QMap<QString, QString>> l;
-    for (auto t = ctx().base().ouvrirTable("Abonne"); !t->Fin(); t->MoveNext()) {
-        l << QMap<QString, QString>();
-        for (const DefChamp& c : t->definition().champs)
-            l.back()[c.nom] = t->Texte(c.nom);
-    }
-    return l;
+QList<Ligne> abonnes() {
+    return lignes("Abonne");
 }
 
-FrmNouvAbon* ouvrir(Banc& b, qint64 cpt = 1) {
+// Logged in with the member counter at cpt (no counter row when cpt is invalid, Null when it is an
+// empty text), then "NOUVEL ABONNE" chosen.
+FrmNouvAbon* ouvrir(Banc& b, const QVariant& cpt = 1) {
     b.creerBase();
     FrmDepart* d = b.connecter();
-    {
-        auto t = ctx().base().ouvrirTable("AbonChe");
-        t->Edit();
-        t->SetValue("MatriculeAbon", cpt);
-        t->Update();
-    }
+    if (!cpt.isValid())
+        ctx().base().ouvrirTable("AbonChe")->Delete();
+    else
+        changerChamp("AbonChe", "MatriculeAbon", cpt.toString().isEmpty() ? QVariant() : cpt);
     return d && choisirMenu(d, "NouvAbon") ? b.fenetre<FrmNouvAbon>() : nullptr;
 }
 
@@ -90,7 +85,7 @@ void TestNouvAbon::identifiant() {
     QFETCH(QString, attendu);
     Banc b;
     b.env().date = jour;
-    FrmNouvAbon* f = ouvrir(b, cpt);
+    FrmNouvAbon* f = ouvrir(b, QVariant(cpt));
     QVERIFY(f);
     QCOMPARE(f->fiche->caseMatricule->text(), attendu);
     QCOMPARE(f->fiche->caseDate->text(), jour.toString("dd/MM/yyyy"));
@@ -210,21 +205,7 @@ void TestNouvAbon::compteurInutilisable_data() {
 void TestNouvAbon::compteurInutilisable() {
     QFETCH(QVariant, valeur);
     Banc b;
-    b.creerBase();
-    {
-        auto db = Database::ouvrir(b.chemin("CLUB.MDB"));
-        auto t = db->ouvrirTable("AbonChe");
-        if (!valeur.isValid()) {
-            t->Delete();
-        } else {
-            t->Edit();
-            t->SetValue("MatriculeAbon", valeur.toString().isEmpty() ? QVariant() : valeur);
-            t->Update();
-        }
-    }
-    FrmDepart* d = b.connecter();
-    QVERIFY(d && choisirMenu(d, "NouvAbon"));
-    auto* f = b.fenetre<FrmNouvAbon>();
+    FrmNouvAbon* f = ouvrir(b, valeur);
     QVERIFY(f && enregistrer(f, "DUPONT"));
     QCOMPARE(b.env().messages.size(), 1);
     QVERIFY2(b.env().messages[0].texte.contains("AbonChe"), qPrintable(b.env().messages[0].texte));

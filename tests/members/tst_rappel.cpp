@@ -2,6 +2,7 @@
 // gets which letter, the levels written, the grid of late members, the lines of each printed job,
 // and what is left undone when a template or the printer fails.
 #include "Banc.h"
+#include "Tables.h"
 
 #include "catalogue/FrmSaisir.h"
 #include "common/Contexte.h"
@@ -83,6 +84,15 @@ qint64 ajouter(const Membre& m) {
     return t->Cle();
 }
 
+// A member whose first slot holds a film `jours` days past its due date, titled as the member.
+qint64 enRetard(Banc& b, int jours, const QString& nom = {}) {
+    Membre m;
+    m.nom = nom.isEmpty() ? QStringLiteral("J%1").arg(jours) : nom;
+    m.echeance[0] = retard(b, jours);
+    m.titre[0] = m.nom;
+    return ajouter(m);
+}
+
 QVariant niveau(qint64 cle, int k) {
     auto t = ctx().base().ouvrirTable(QStringLiteral("Abonne"));
     if (!t->AllerA(cle)) return QStringLiteral("absent");
@@ -100,13 +110,6 @@ void viderAbonnes() {
         t->Delete();
         t->MoveNext();
     }
-}
-
-void changerPara(const QString& champ, const QString& valeur) {
-    auto t = ctx().base().ouvrirTable(QStringLiteral("Para"));
-    t->Edit();
-    t->SetValue(champ, valeur);
-    t->Update();
 }
 
 // A database, its two templates with one recognisable body line each, the operator logged in.
@@ -158,41 +161,13 @@ QStringList lignes(const MSFlexGrid* g) {
     return r;
 }
 
-using Ligne = QPair<QString, int>;
-QList<Ligne> lignesDe(const TravailEnregistre& t) {
-    QList<Ligne> r;
+using Imprimee = QPair<QString, int>;
+QList<Imprimee> lignesDe(const TravailEnregistre& t) {
+    QList<Imprimee> r;
     for (const LigneEnregistree& l : t.pages.first())
-        r << Ligne(l.texte, l.colonne);
+        r << Imprimee(l.texte, l.colonne);
     return r;
 }
-
-class EnvironnementPdf : public EnvironnementTest {
-  public:
-    std::unique_ptr<Imprimante> imprimante() override {
-        return std::make_unique<ImprimanteQt>(dossierImpressions, ImprimanteQt::Destination::Pdf);
-    }
-};
-
-// Every job but the first goes through; the first fails only when it is ended.
-class ImprimanteFinEnEchec : public ImprimanteEnregistreuse {
-  public:
-    ImprimanteFinEnEchec(std::shared_ptr<JournalImpression> journal, bool echec)
-        : ImprimanteEnregistreuse(std::move(journal)), echec_(echec) {}
-    bool terminer() override { return !echec_ && ImprimanteEnregistreuse::terminer(); }
-
-  private:
-    bool echec_;
-};
-
-class EnvironnementFinEnEchec : public EnvironnementTest {
-  public:
-    std::unique_ptr<Imprimante> imprimante() override {
-        return std::make_unique<ImprimanteFinEnEchec>(journal, travaux_++ == 0);
-    }
-
-  private:
-    int travaux_ = 0;
-};
 
 } // namespace
 
@@ -268,15 +243,10 @@ void TestRappel::delais() {
     for (const Cas& c : cas) {
         Banc b;
         QVERIFY(preparer(b));
-        changerPara("DelaiMini", QString::fromLatin1(c.mini));
-        changerPara("DelaiMaxi", QString::fromLatin1(c.maxi));
-        for (int j : {1, 15, 16, 26}) {
-            Membre m;
-            m.nom = QStringLiteral("J%1").arg(j);
-            m.echeance[0] = retard(b, j);
-            m.titre[0] = m.nom;
-            ajouter(m);
-        }
+        changerChamp("Para", "DelaiMini", QString::fromLatin1(c.mini));
+        changerChamp("Para", "DelaiMaxi", QString::fromLatin1(c.maxi));
+        for (int j : {1, 15, 16, 26})
+            enRetard(b, j);
         QVERIFY(passe(b));
         QVERIFY2(corps(b) == c.attendu, c.mini);
     }
@@ -497,26 +467,27 @@ void TestRappel::miseEnPageDeLaLettre() {
     QVERIFY(passe(b));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(travaux(b).size(), 2);
-    const Ligne vide("", 0);
-    const QList<Ligne> tete = {
+    const Imprimee vide("", 0);
+    const QList<Imprimee> tete = {
         vide, vide, vide, {"Lunvel    Drune", 64}, {"1 Place Vordan", 64}, {"99999  Vermac", 64},
         vide, vide, vide};
-    const QList<Ligne> date = {vide, vide, vide, vide, vide, {"Vermac le 05 janvier 2027", 39},
-                               vide, vide, vide, vide, vide};
-    const QList<Ligne> fin = {{"Lunvel    Drune", 9}, vide, vide};
-    QList<Ligne> premiere = tete;
-    premiere << Ligne("DURAND  PAUL", 39) << Ligne("12 RUE DES LILAS", 39) << Ligne("BAT C", 39)
-             << Ligne("75001  PARIS", 39);
+    const QList<Imprimee> date = {vide, vide, vide, vide, vide, {"Vermac le 05 janvier 2027", 39},
+                                  vide, vide, vide, vide, vide};
+    const QList<Imprimee> fin = {{"Lunvel    Drune", 9}, vide, vide};
+    QList<Imprimee> premiere = tete;
+    premiere << Imprimee("DURAND  PAUL", 39) << Imprimee("12 RUE DES LILAS", 39) << Imprimee("BAT C", 39)
+             << Imprimee("75001  PARIS", 39);
     premiere << date;
-    premiere << Ligne("Avant LE GRAND VOYAGE après", 9) << Ligne("Fin : LE GRAND VOYAGE", 9)
-             << Ligne("LE GRAND VOYAGE", 9) << Ligne("Deux LE GRAND VOYAGE et <<LIVRE>>.", 9)
-             << Ligne("minuscule <<livre>>", 9) << Ligne("", 9) << Ligne("Salutations.", 9);
+    premiere << Imprimee("Avant LE GRAND VOYAGE après", 9) << Imprimee("Fin : LE GRAND VOYAGE", 9)
+             << Imprimee("LE GRAND VOYAGE", 9) << Imprimee("Deux LE GRAND VOYAGE et <<LIVRE>>.", 9)
+             << Imprimee("minuscule <<livre>>", 9) << Imprimee("", 9) << Imprimee("Salutations.", 9);
     premiere << fin;
     QCOMPARE(lignesDe(travaux(b)[0]), premiere);
 
-    QList<Ligne> seconde = tete;
-    seconde << Ligne("MARTIN  ANNE", 39) << Ligne("  ", 39) << Ligne("13001  MARSEILLE", 39);
-    seconde << date << Ligne("Bonjour", 9) << Ligne("RAPPEL PREMIER FILM", 9) << Ligne("Merci", 9) << fin;
+    QList<Imprimee> seconde = tete;
+    seconde << Imprimee("MARTIN  ANNE", 39) << Imprimee("  ", 39) << Imprimee("13001  MARSEILLE", 39);
+    seconde << date << Imprimee("Bonjour", 9) << Imprimee("RAPPEL PREMIER FILM", 9) << Imprimee("Merci", 9)
+            << fin;
     QCOMPARE(lignesDe(travaux(b)[1]), seconde);
     for (int mois = 1; mois <= 12; ++mois) // each month as French writes it, whatever the machine's language
         QCOMPARE(DateEnLettres(QDate(2027, mois, 5)),
@@ -539,13 +510,8 @@ void TestRappel::modeleAbsent() {
     QVERIFY(preparer(b));
     QFile::remove(b.chemin("Recommande.let"));
     QList<qint64> cles;
-    for (int j : {20, 30, 18}) {
-        Membre m;
-        m.nom = QStringLiteral("J%1").arg(j);
-        m.echeance[0] = retard(b, j);
-        m.titre[0] = m.nom;
-        cles << ajouter(m);
-    }
+    for (int j : {20, 30, 18})
+        cles << enRetard(b, j);
     FrmLettreRappel* f = passe(b);
     QVERIFY(f);
     QCOMPARE(corps(b), QStringList({"RAPPEL J30"}));
@@ -570,11 +536,7 @@ void TestRappel::modeleAbsent() {
     QFile::remove(b.chemin("RECOMMANDE.LET"));
     QFile::remove(b.chemin("Rappel.let"));
     b.env().date = b.env().date.addDays(20);
-    Membre m;
-    m.nom = "NOUVEAU";
-    m.echeance[0] = retard(b, 20);
-    m.titre[0] = m.nom;
-    ajouter(m);
+    enRetard(b, 20, "NOUVEAU");
     QVERIFY(passe(b));
     QCOMPARE(travaux(b).size(), 3);
     QCOMPARE(b.env().journal->demarrages, 3);
@@ -593,13 +555,8 @@ void TestRappel::modeleTropGrand() {
     ecrire(b.chemin("Rappel.let"),
            "RAPPEL <<LIVRE>>\r\n" + QByteArray("Une ligne de la lettre.\r\n").repeated(40000));
     QList<qint64> cles;
-    for (int j : {20, 30}) {
-        Membre m;
-        m.nom = QStringLiteral("J%1").arg(j);
-        m.echeance[0] = retard(b, j);
-        m.titre[0] = m.nom;
-        cles << ajouter(m);
-    }
+    for (int j : {20, 30})
+        cles << enRetard(b, j);
     QVERIFY(passe(b));
     QCOMPARE(corps(b), QStringList({"RAPPEL J30"}));
     QCOMPARE(niveau(cles[0], 1), QVariant(0));
@@ -634,11 +591,11 @@ void TestRappel::lettreEnEchec() {
     QFETCH(QString, avis);
     Banc b;
     QVERIFY(preparer(b));
-    EnvironnementTest* e = &b.env();
-    JournalImpression& j = *e->journal;
+    JournalImpression& j = *b.env().journal;
     j.travailEnEchec = 0;
-    if (panne == "demarrage") j.echecDemarrage = true;
-    if (panne == "ligne") j.echecApresLignes = 23; // at the body, once the head and the date went out
+    j.echecDemarrage = panne == "demarrage";
+    j.echecApresLignes = panne == "ligne" ? 23 : -1; // at the body, once the head and the date went out
+    j.echecALaFin = panne == "fin";                  // a PDF that could not be written whole
     if (panne == "niveau")
         ctx().base().executer("CREATE TRIGGER lecture_seule BEFORE UPDATE OF Averti1 ON Abonne "
                               "WHEN OLD.NomAbon = 'PREMIER' BEGIN SELECT RAISE(ABORT, 'lecture seule'); END");
@@ -651,45 +608,22 @@ void TestRappel::lettreEnEchec() {
     m.echeance = {retard(b, 20), "0", "0"};
     m.titre[0] = "S";
     const qint64 second = ajouter(m);
-    if (panne == "fin") {
-        // The job goes through to its end, which fails: a PDF that could not be written whole.
-        auto fin = std::make_unique<EnvironnementFinEnEchec>();
-        fin->dossier = e->dossier;
-        fin->dossierImpressions = e->dossierImpressions;
-        fin->date = e->date;
-        fin->journal = e->journal;
-        e = fin.get();
-        installerEnvironnement(std::move(fin));
-    }
-    const auto corpsImprimes = [&] {
-        QStringList r;
-        for (const TravailEnregistre& t : j.travaux)
-            r << corps(t);
-        return r;
-    };
-    const auto avisRecus = [&] {
-        QStringList r;
-        for (const Message& x : e->messages)
-            r << x.texte;
-        e->messages.clear();
-        return r;
-    };
 
     QVERIFY(passe(b));
-    QCOMPARE(corpsImprimes(), imprimees);
+    QCOMPARE(corps(b), imprimees);
     QCOMPARE(j.abandons, abandons);
     QCOMPARE(niveau(premier, 1), QVariant(0));
     QCOMPARE(niveau(premier, 2), QVariant(1));
     QCOMPARE(niveau(second, 1), QVariant(2));
-    QCOMPARE(avisRecus(), QStringList({avis}));
+    QCOMPARE(b.messages(), avis);
 
-    j.echecDemarrage = false;
+    j.echecDemarrage = j.echecALaFin = false;
     j.echecApresLignes = -1;
     if (panne == "niveau") ctx().base().executer("DROP TRIGGER lecture_seule");
     QVERIFY(passe(b));
-    QCOMPARE(corpsImprimes(), imprimees << "RECOMMANDE P");
+    QCOMPARE(corps(b), imprimees << "RECOMMANDE P");
     QCOMPARE(niveau(premier, 1), QVariant(2));
-    QVERIFY(avisRecus().isEmpty());
+    QCOMPARE(b.messages(), QString());
 }
 
 void TestRappel::sansParametresNiAbonnes() {
@@ -700,11 +634,7 @@ void TestRappel::sansParametresNiAbonnes() {
     QCOMPARE(messages(b), QStringList({"PAS DE LETTRE DE RAPPEL"}));
     QVERIFY(!f->grilleRetardataires->Visible());
 
-    Membre m;
-    m.nom = "LATE";
-    m.echeance[0] = retard(b, 40);
-    m.titre[0] = "X";
-    const qint64 cle = ajouter(m);
+    const qint64 cle = enRetard(b, 40);
     {
         auto para = ctx().base().ouvrirTable(QStringLiteral("Para"));
         para->Delete();
@@ -723,13 +653,8 @@ void TestRappel::avisDesFichiersPdf() {
     Banc b;
     QVERIFY(preparer(b));
     b.env().journal->dossierPdf = b.chemin("Impressions");
-    for (int j : {20, 30}) {
-        Membre m;
-        m.nom = QStringLiteral("J%1").arg(j);
-        m.echeance[0] = retard(b, j);
-        m.titre[0] = m.nom;
-        ajouter(m);
-    }
+    for (int j : {20, 30})
+        enRetard(b, j);
     QVERIFY(passe(b));
     QCOMPARE(travaux(b).size(), 2);
     // Told once for the whole pass, not once per letter.
@@ -743,13 +668,9 @@ void TestRappel::pdfRelu() {
     Banc b;
     b.creerBase();
     ecrire(b.chemin("Recommande.let"), "Avant <<LIVRE>> apr\xE8s\r\n");
-    // A printer of real PDF files in place of the recorder.
-    auto e = std::make_unique<EnvironnementPdf>();
-    e->dossier = b.dossier();
-    e->dossierImpressions = b.chemin("Impressions");
-    e->date = QDate(2027, 1, 5);
-    EnvironnementPdf* env = e.get();
-    installerEnvironnement(std::move(e));
+    EnvironnementTest* env = &b.env();
+    env->imprimerEnPdf = true; // real PDF files in place of the recorder
+    env->date = QDate(2027, 1, 5);
     QVERIFY(b.connecter());
     Membre m;
     m.nom = "DURAND";
@@ -846,15 +767,15 @@ void TestRappel::routeDUnPret() {
     FrmLettreRappel* f = passe(b);
     QVERIFY(f);
     QCOMPARE(travaux(b).size(), 1);
-    QList<Ligne> attendu;
+    QList<Imprimee> attendu;
     const std::optional<QStringList> modele = LireLignes(b.chemin("Recommande.let"));
     QVERIFY(modele);
     for (const QString& l : *modele)
-        attendu << Ligne(QString(l).replace("<<LIVRE>>", "LE GRAND VOYAGE"), 9);
-    const QList<Ligne> lettre = lignesDe(travaux(b)[0]);
+        attendu << Imprimee(QString(l).replace("<<LIVRE>>", "LE GRAND VOYAGE"), 9);
+    const QList<Imprimee> lettre = lignesDe(travaux(b)[0]);
     QCOMPARE(lettre.mid(9, 3),
-             QList<Ligne>({{"DUPONT  MARIE", 39}, {"12 RUE DES LILAS", 39}, {"69001  LYON", 39}}));
-    QCOMPARE(lettre.mid(17, 1), QList<Ligne>({{"Vermac le " + DateEnLettres(b.env().date), 39}}));
+             QList<Imprimee>({{"DUPONT  MARIE", 39}, {"12 RUE DES LILAS", 39}, {"69001  LYON", 39}}));
+    QCOMPARE(lettre.mid(17, 1), QList<Imprimee>({{"Vermac le " + DateEnLettres(b.env().date), 39}}));
     QCOMPARE(lettre.mid(23, attendu.size()), attendu);
     QVERIFY(attendu.size() > 2 && attendu[2].first.contains("LE GRAND VOYAGE"));
     auto abonnes = ctx().base().ouvrirTable("Abonne");

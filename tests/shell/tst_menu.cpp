@@ -2,6 +2,7 @@
 // password, the windows that replace the main window, and the entries that act in place.
 #include "Banc.h"
 #include "EcritureTuee.h"
+#include "Tables.h"
 
 #include "common/Contexte.h"
 #include "common/MotDePasse.h"
@@ -278,12 +279,7 @@ void TestMenu::compactageGardeLesLignes() {
     QVERIFY(connecte(d));
 
     // Still the database the operator works on: a new film goes after the others.
-    {
-        auto rs = ctx().base().ouvrirTable("CD");
-        rs->AddNew();
-        rs->SetValue("Nom", "DERNIER");
-        rs->Update();
-    }
+    ajouterLigne("CD", {{"Nom", "DERNIER"}});
     QCOMPARE(lignes("CD", "Nom"), films + QStringList{"DERNIER"});
 }
 
@@ -413,14 +409,7 @@ void TestMenu::nouveauClassementSansBase() {
     QTest::mouseClick(d->listeBases->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(d->caseMotDePasse->isVisible());
     QCOMPARE(ctx().CheminBase, b.chemin(base));
-    {
-        auto t = ctx().base().ouvrirTable("CD");
-        t->AddNew();
-        t->SetValue("Nom", "ALIEN");
-        t->SetValue("Categorie", "ACTION");
-        t->SetValue("Traver", "Q");
-        t->Update();
-    }
+    ajouterLigne("CD", {{"Nom", "ALIEN"}, {"Categorie", "ACTION"}, {"Traver", "Q"}});
     QVERIFY(choisirMenu(d, "MaJour"));
     QCOMPARE(b.env().messages.size(), 2);
     QCOMPARE(b.env().messages.last().texte, b.env().messages.first().texte);
@@ -496,11 +485,7 @@ void TestMenu::retourSousUneBoite() {
     FrmDepart* d = b.demarrer();
     if (entree == "Saisi") {
         QVERIFY(connecte(b.connecter()));
-        auto t = ctx().base().ouvrirTable("CD");
-        t->AddNew();
-        t->SetValue("Nom", "ALIEN");
-        t->Update();
-        t.reset();
+        ajouterLigne("CD", {{"Nom", "ALIEN"}});
         QVERIFY(choisirMenu(d, entree));
     }
     QPointer<Form> fenetre;

@@ -26,6 +26,7 @@ bool ImprimanteEnregistreuse::demarrer(const QString& nomDuTravail) {
     }
     demarre_ = true;
     echecApresLignes_ = vise ? journal_->echecApresLignes : -1;
+    echecALaFin_ = vise && journal_->echecALaFin;
     travail_.nom = nomDuTravail;
     travail_.pages = {{}};
     return true;
@@ -75,7 +76,7 @@ bool ImprimanteEnregistreuse::terminer() {
         return false;
     }
     termine_ = true;
-    if (erreur_) {
+    if (erreur_ || echecALaFin_) {
         ++journal_->abandons;
         return false;
     }

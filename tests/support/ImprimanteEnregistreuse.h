@@ -36,11 +36,12 @@ struct JournalImpression {
     int abandons = 0;                 // jobs started and then failed or dropped before terminer()
     int demarrages = 0;               // calls to demarrer(), successful or not
 
-    // Faults to stage: refuse to start, or fail at the line after the first echecApresLignes
-    // (-1: never). They hit the job started with number travailEnEchec (0 for the first, counted
-    // in demarrages), or every job when it is -1.
+    // Faults to stage: refuse to start, fail at the line after the first echecApresLignes (-1:
+    // never), or fail when the job is ended (a PDF that could not be written whole). They hit the job started
+    // with number travailEnEchec (0 for the first, counted in demarrages), or every job when it is -1.
     bool echecDemarrage = false;
     int echecApresLignes = -1;
+    bool echecALaFin = false;
     int travailEnEchec = -1;
 
     // When set, finished jobs report a PDF file in this folder, as with no printer installed.
@@ -76,6 +77,7 @@ class ImprimanteEnregistreuse : public Imprimante {
     double taille_ = 12;
     QColor couleur_ = Qt::black;
     int echecApresLignes_ = -1;
+    bool echecALaFin_ = false;
     int lignes_ = 0;
     QString fichier_;
     bool demarre_ = false;

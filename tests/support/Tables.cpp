@@ -14,6 +14,13 @@ void ajouterLigne(const QString& table, const Ligne& v) {
     t->Update();
 }
 
+void changerChamp(const QString& table, const QString& champ, const QVariant& valeur) {
+    auto t = ctx().base().ouvrirTable(table);
+    t->Edit();
+    t->SetValue(champ, valeur);
+    t->Update();
+}
+
 void ecrireParUnAutreOutil(const QString& table, const QString& champ, const QString& texte) {
     QString t = texte;
     t.replace(QLatin1Char('\''), QStringLiteral("''"));

@@ -5,12 +5,15 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 namespace vidora_test {
 
 using Ligne = QMap<QString, QString>;
 
 void ajouterLigne(const QString& table, const Ligne& valeurs);
+// Sets a field of the first row of a table (Para, the counters, Classe); an invalid value is Null.
+void changerChamp(const QString& table, const QString& champ, const QVariant& valeur);
 // Every row of a table in table order, each field as text.
 QList<Ligne> lignes(const QString& table);
 // Puts a text into a field of the last row of a table as another tool does, past the rules and
