@@ -69,11 +69,6 @@ bool choisirCategorie(FrmEtiquette* f, const QString& categorie) {
     return false;
 }
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
 // The labels of a recorded job, page by page, as "line 1|line 2"; checks the page's frame on the way.
 QList<QStringList> etiquettes(const TravailEnregistre& job) {
     QList<QStringList> pages;

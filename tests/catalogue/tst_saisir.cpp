@@ -70,11 +70,6 @@ QString etat() {
         .arg(ctx().base().ouvrirTable("CD")->RecordCount());
 }
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
 QString unePhoto(Banc& b, const char* nom) {
     QImage i(24, 12, QImage::Format_RGB32);
     i.fill(Qt::red);

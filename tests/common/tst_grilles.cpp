@@ -1,6 +1,7 @@
 // The grid set-up of the production code: the width rule on a scale that gives half twips, a
 // refill that no row passes, and a column whose field the table lacks.
 #include "Banc.h"
+#include "Tables.h"
 
 #include "common/Contexte.h"
 #include "common/Grilles.h"
@@ -44,15 +45,8 @@ void TestGrilles::remplissageSansLigne() {
     Banc b;
     b.creerBase();
     QVERIFY(b.connecter());
-    {
-        auto t = ctx().base().ouvrirTable("CD");
-        for (const char* nom : {"ALIEN", "BRAZIL", "CARRIE"}) {
-            t->AddNew();
-            t->SetValue("MatriculeCD", QString::fromLatin1(nom).left(3));
-            t->SetValue("Nom", QString::fromLatin1(nom));
-            t->Update();
-        }
-    }
+    for (const QString nom : {"ALIEN", "BRAZIL", "CARRIE"})
+        ajouterLigne("CD", {{"MatriculeCD", nom.left(3)}, {"Nom", nom}});
     const QVector<ColonneGrille> colonnes = {Colonne("REF.", 1200, "MatriculeCD"),
                                              Colonne("TITRE DU FILM", 5700, "Nom")};
     MSFlexGrid g;

@@ -31,14 +31,6 @@ void film(const QString& m, const QString& nom, const QString& sortie) {
                         {"Numero", "2"}});
 }
 
-void membre(const QString& m, const QString& nom, Ligne v = {}) {
-    for (const char* c : {"DateRest", "DateEmp", "MatriCD", "NomCD", "Averti"})
-        for (int k = 1; k <= 3; ++k)
-            if (!v.contains(c + QString::number(k))) v[c + QString::number(k)] = "0";
-    v.insert({{"MatriculeAbon", m}, {"NomAbon", nom}, {"PrenomAbon", "JEAN"}, {"DateAbon", "01/02/2026"}});
-    ajouterLigne("Abonne", v);
-}
-
 // The first row whose field holds the value, or with an edit of some of its fields; "" deletes it.
 Ligne ligne(const QString& table, const QString& champ, const QString& valeur,
             const Ligne* edition = nullptr) {
@@ -127,7 +119,7 @@ struct Club : Banc {
 bool unFilmPrete(Fenetre& w) {
     w.b.connecter();
     film("F1", "ALPHA", "1");
-    membre("A1", "DURAND");
+    ajouterAbonne("A1", "DURAND");
     return w.ouvrir() && w.preter(1, "F1");
 }
 
@@ -154,16 +146,16 @@ class TestEntreeSortie : public QObject {
 void TestEntreeSortie::listeEtFiche() {
     Club b;
     b.connecter();
-    membre("P1", "PLEIN",
-           {{"MatriCD1", "M1"},
-            {"NomCD1", "ALIEN"},
-            {"DateEmp1", "01/12/2026"},
-            {"DateRest1", "16/12/2026"},
-            {"MatriCD2", "M2"},
-            {"NomCD2", "BRAZIL"},
-            {"MatriCD3", "M3"},
-            {"DateRest3", "18/12/2026"}});
-    membre("A1", "VIDE");
+    ajouterAbonne("P1", "PLEIN",
+                  {{"MatriCD1", "M1"},
+                   {"NomCD1", "ALIEN"},
+                   {"DateEmp1", "01/12/2026"},
+                   {"DateRest1", "16/12/2026"},
+                   {"MatriCD2", "M2"},
+                   {"NomCD2", "BRAZIL"},
+                   {"MatriCD3", "M3"},
+                   {"DateRest3", "18/12/2026"}});
+    ajouterAbonne("A1", "VIDE");
     Fenetre w{b};
     QVERIFY(w.ouvrir("P1"));
     FrmEntreeSortie* f = w.f;
@@ -218,9 +210,9 @@ void TestEntreeSortie::echeances() {
     Club b;
     b.env().date = jour;
     b.connecter();
-    modifier("Para", "DelaiMini", "15", {{"DelaiMini", delai}});
+    changerChamp("Para", "DelaiMini", delai);
     film("F1", "LE MEPRIS", "1");
-    membre("A1", "DURAND", {{"Averti1", "2"}});
+    ajouterAbonne("A1", "DURAND", {{"Averti1", "2"}});
     Fenetre w{b};
     QVERIFY(w.ouvrir() && w.preter(1, "F1"));
     QVERIFY(b.env().messages.isEmpty());
@@ -240,7 +232,7 @@ void TestEntreeSortie::parcoursDesPrets() {
     film("F1", "UNIQUE", "1");
     film("F2", "ABSENT", "0");
     film("F3", "DOUBLE", "2");
-    membre("A1", "DURAND");
+    ajouterAbonne("A1", "DURAND");
     Fenetre w{b};
     QVERIFY(w.ouvrir());
     cliquer(w.retrait(1));
@@ -280,7 +272,7 @@ void TestEntreeSortie::choixSansPret() {
     Club b;
     b.connecter();
     film("F1", "ALPHA", "1");
-    membre("A1", "DURAND");
+    ajouterAbonne("A1", "DURAND");
     Fenetre w{b};
     QVERIFY(w.ouvrir());
     const Ligne avant = ligne("Abonne", "MatriculeAbon", "A1");
@@ -303,8 +295,8 @@ void TestEntreeSortie::laLigneCliquee() {
     b.connecter();
     film("F1", "JUMEAU", "1");
     film("F2", "JUMEAU", "4");
-    membre("A1", "PREMIER");
-    membre("A1", "SECOND"); // the same identifier twice: the clicked member is the one served
+    ajouterAbonne("A1", "PREMIER");
+    ajouterAbonne("A1", "SECOND"); // the same identifier twice: the clicked member is the one served
     Fenetre w{b};
     QVERIFY(w.ouvrir());
     w.f->grilleAbonnes->cliquer(2, 1);
@@ -365,7 +357,7 @@ void TestEntreeSortie::refus() {
     b.connecter();
     film("F1", "ALPHA", "1");
     film("F2", "BETA", "1");
-    membre("A1", "DURAND");
+    ajouterAbonne("A1", "DURAND");
     Fenetre w{b};
     QVERIFY(w.ouvrir());
     cliquer(w.retrait(1));
@@ -391,7 +383,7 @@ void TestEntreeSortie::retourParMatricule() {
     film("F1", "ALPHA", "1");
     film("F2", "BETA", "1");
     film("F3", "GAMMA", "1");
-    membre("A1", "DURAND");
+    ajouterAbonne("A1", "DURAND");
     Fenetre w{b};
     QVERIFY(w.ouvrir() && w.preter(1, "F1") && w.preter(2, "F2") && w.preter(3, "F3"));
     // Renamed while lent, and another film now bears its old title: the identifier wins.

@@ -100,11 +100,6 @@ void remplirEtTrouer() {
     tr.valider();
 }
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A menu entry as an assistive tool reaches it: the accessible item of its menu, or of the bar.
 QAccessibleInterface* entreeAccessible(QObject* menu, const QString& libelle) {
     QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);

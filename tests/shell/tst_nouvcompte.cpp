@@ -31,11 +31,6 @@ QStringList fichiers(const Banc& b) {
     return QDir(b.dossier()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString nomDuClub(const QString& chemin) {
     auto db = Database::ouvrir(chemin);
     auto rs = db->ouvrirTable("Para");

@@ -65,7 +65,6 @@ class TestParamettre : public QObject {
     void allerRetour();
     void majuscules_data();
     void majuscules();
-    void majusculesParMethodeDeSaisie();
     void lignesAdresseVides();
     void retourNEcritRien();
     void largeurDesBoites();
@@ -106,61 +105,54 @@ void TestParamettre::majuscules_data() {
     QTest::addColumn<int>("boite");
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("montre");
+    // Typed through the input method, as a dead key or a compose sequence delivers its letter.
+    QTest::addColumn<bool>("methode");
     QTest::newRow("Nom") << 0 << "dupont"
-                         << "DUPONT";
+                         << "DUPONT" << false;
     QTest::newRow("Prenom") << 1 << "élodie"
-                            << "ÉLODIE";
+                            << "ÉLODIE" << false;
     QTest::newRow("Adresse 1") << 2 << "12 rue de l'église"
-                               << "12 RUE DE L'ÉGLISE";
+                               << "12 RUE DE L'ÉGLISE" << false;
     QTest::newRow("Adresse 2") << 3 << "bâtiment ç"
-                               << "BÂTIMENT Ç";
+                               << "BÂTIMENT Ç" << false;
     QTest::newRow("Code Postal") << 4 << "ab1c"
-                                 << "ab1c";
+                                 << "ab1c" << false;
     QTest::newRow("Ville") << 5 << "évry-sur-oise"
-                           << "ÉVRY-SUR-OISE";
+                           << "ÉVRY-SUR-OISE" << false;
     QTest::newRow("Ville, accents") << 5 << "àâäéèêëîïôöùûüÿæœ"
-                                    << "ÀÂÄÉÈÊËÎÏÔÖÙÛÜŸÆŒ";
+                                    << "ÀÂÄÉÈÊËÎÏÔÖÙÛÜŸÆŒ" << false;
     QTest::newRow("Telephone") << 6 << "poste 12"
-                               << "poste 12";
+                               << "poste 12" << false;
     QTest::newRow("Delai Mini") << 7 << "9 abc"
-                                << "9 abc";
+                                << "9 abc" << false;
     QTest::newRow("Delai Maxi") << 8 << "1x"
-                                << "1x";
+                                << "1x" << false;
+    QTest::newRow("Ville, touche morte") << 5 << "\u00E9vry"
+                                         << "\u00C9VRY" << true;
+    QTest::newRow("Code Postal, touche morte") << 4 << "\u00E9a"
+                                               << "\u00E9a" << true;
 }
 
 void TestParamettre::majuscules() {
     QFETCH(int, boite);
     QFETCH(QString, tape);
     QFETCH(QString, montre);
+    QFETCH(bool, methode);
     Banc b;
     const QString chemin = b.creerBase();
     FrmParamettre* p = ouvrir(b);
     QVERIFY(p);
-    retaper(p->caseParametre[boite], tape);
+    effacer(p->caseParametre[boite]);
+    if (methode) {
+        QInputMethodEvent e;
+        e.setCommitString(tape);
+        QApplication::sendEvent(p->caseParametre[boite], &e);
+    } else {
+        taper(p->caseParametre[boite], tape);
+    }
     QCOMPARE(p->caseParametre[boite]->text(), montre);
     QVERIFY(choisirMenu(p, "Enregis"));
     QCOMPARE(enregistrement(chemin).at(boite), montre);
-}
-
-void TestParamettre::majusculesParMethodeDeSaisie() {
-    // A dead key or a compose sequence delivers its letter through the input method, not as a key.
-    Banc b;
-    b.creerBase();
-    FrmParamettre* p = ouvrir(b);
-    QVERIFY(p);
-    QLineEdit* ville = p->caseParametre[5];
-    effacer(ville);
-    QInputMethodEvent e;
-    e.setCommitString(QString("\u00E9vry"));
-    QApplication::sendEvent(ville, &e);
-    QCOMPARE(ville->text(), QString("\u00C9VRY"));
-
-    QLineEdit* code = p->caseParametre[4];
-    effacer(code);
-    QInputMethodEvent f;
-    f.setCommitString(QString("\u00E9a"));
-    QApplication::sendEvent(code, &f);
-    QCOMPARE(code->text(), QString("\u00E9a"));
 }
 
 void TestParamettre::lignesAdresseVides() {

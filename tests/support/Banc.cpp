@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,11 @@ static bool actionDisponible(QAction* a) {
 bool entreeDisponible(Form* f, const QString& nom) {
     if (!f || f->estDecharge() || !f->isEnabled()) return false;
     return actionDisponible(f->menu(nom));
+}
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 bool choisirMenu(Form* f, const QString& nom) {

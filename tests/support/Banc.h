@@ -117,6 +117,8 @@ bool entreeDisponible(vidora::Form* f, const QString& nom);
 // The controls of a window that the operator cannot see whole: out of their window or frame, or
 // whose caption is cut short ("hors de vue : name", "coupe : name").
 QStringList controlesMalVus(vidora::Form* f);
+// A file's bytes; "<absent>" when it cannot be read.
+QByteArray contenu(const QString& chemin);
 // Types text into a box, key by key, then Enter when asked.
 void taper(QWidget* box, const QString& texte, bool entree = false);
 // Clicks a button, as the operator does (only when it is enabled).
