@@ -2,6 +2,7 @@
 // identifier, a postal code and a due date show whole in their columns, measured with the face the
 // grid actually uses.
 #include "Banc.h"
+#include "Tables.h"
 
 #include "catalogue/FrmListe.h"
 #include "common/Contexte.h"
@@ -22,14 +23,6 @@ using namespace vidora;
 using namespace vidora_test;
 
 namespace {
-
-void ajouter(const QString& table, const QMap<QString, QString>& v) {
-    auto t = ctx().base().ouvrirTable(table);
-    t->AddNew();
-    for (auto it = v.begin(); it != v.end(); ++it)
-        t->SetValue(it.key(), it.value());
-    t->Update();
-}
 
 // The cells of the named columns whose text is wider than the column leaves for it.
 QStringList coupees(const MSFlexGrid* g, const QStringList& entetes) {
@@ -77,8 +70,9 @@ void TestGrilles::textesEntiers() {
     FrmDepart* d = b.connecter();
     QVERIFY(d);
     // The widest month letter; a counter past 99.
-    ajouter("CD",
-            {{"MatriculeCD", "9999909M2026"}, {"Nom", "ALIEN"}, {"Categorie", "POLICIER"}, {"Sortie", "3"}});
+    ajouterLigne(
+        "CD",
+        {{"MatriculeCD", "9999909M2026"}, {"Nom", "ALIEN"}, {"Categorie", "POLICIER"}, {"Sortie", "3"}});
     // The widest member identifier, and a title as long as the loan slot holds, of the widest letters.
     const QString titre = QString("WWWWWWWWW ").repeated(6).left(LargeurChamp("Abonne", "NomCD1"));
     QMap<QString, QString> m = {{"MatriculeAbon", "99999M2026"}, {"NomAbon", "DURAS"}, {"CodeAbon", "75016"}};
@@ -86,7 +80,7 @@ void TestGrilles::textesEntiers() {
         for (int k = 1; k <= 3; ++k)
             m[c + QString::number(k)] = "0";
     m.insert({{"DateRest1", "08/11/2026"}, {"MatriCD1", "9999909M2026"}, {"NomCD1", titre}});
-    ajouter("Abonne", m);
+    ajouterLigne("Abonne", m);
 
     QVERIFY(choisirMenu(d, "Liste"));
     auto* liste = b.fenetre<FrmListe>();

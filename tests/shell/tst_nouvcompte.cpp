@@ -76,6 +76,12 @@ FrmNouvCompte* ouvrirParLeMenu(Banc& b) {
     return b.fenetre<FrmNouvCompte>();
 }
 
+// Nothing made: the window stays, usable, and no parameters window follows.
+bool resteOuverte(Banc& b, FrmNouvCompte* f) {
+    return b.fenetre<FrmNouvCompte>() == f && f->boutonCreer->isEnabled() && f->boutonAnnuler->isEnabled() &&
+           !b.fenetre<FrmParamettre>();
+}
+
 } // namespace
 
 class TestNouvCompte : public QObject {
@@ -199,10 +205,7 @@ void TestNouvCompte::nomsRefuses() {
     QVERIFY(!b.env().messages.first().texte.isEmpty());
     QVERIFY(b.env().questions.empty());
     QCOMPARE(fichiers(b), avant);
-    QCOMPARE(b.fenetre<FrmNouvCompte>(), f);
-    QVERIFY(f->boutonCreer->isEnabled());
-    QVERIFY(f->boutonAnnuler->isEnabled());
-    QVERIFY(!b.fenetre<FrmParamettre>());
+    QVERIFY(resteOuverte(b, f));
 }
 
 void TestNouvCompte::existanteNonGardeLeFichier() {
@@ -220,11 +223,8 @@ void TestNouvCompte::existanteNonGardeLeFichier() {
     QVERIFY(b.env().questions.front().nonParDefaut);
     QCOMPARE(contenu(chemin), octets);
     QCOMPARE(fichiers(b), QStringList{"CLUB.MDB"});
-    QCOMPARE(b.fenetre<FrmNouvCompte>(), f);
     QCOMPARE(f->caseNom->text(), QString("CLUB.DAT"));
-    QVERIFY(f->boutonCreer->isEnabled());
-    QVERIFY(f->boutonAnnuler->isEnabled());
-    QVERIFY(!b.fenetre<FrmParamettre>());
+    QVERIFY(resteOuverte(b, f));
     QVERIFY(b.env().messages.isEmpty());
 }
 
@@ -318,10 +318,7 @@ void TestNouvCompte::echecDeCreation() {
     QVERIFY(!b.env().messages.first().texte.isEmpty());
     QCOMPARE(fichiers(b), avant);
     QCOMPARE(contenu(chemin), octets);
-    QCOMPARE(b.fenetre<FrmNouvCompte>(), f);
-    QVERIFY(f->boutonCreer->isEnabled());
-    QVERIFY(f->boutonAnnuler->isEnabled());
-    QVERIFY(!b.fenetre<FrmParamettre>());
+    QVERIFY(resteOuverte(b, f));
 
     // The window is usable again: the next try goes through.
     b.env().panneA.clear();
@@ -346,8 +343,7 @@ void TestNouvCompte::dossierEnLectureSeule() {
     QCOMPARE(b.env().messages.size(), 1);
     QCOMPARE(fichiers(b), QStringList{"CLUB.MDB"});
     QCOMPARE(contenu(chemin), octets);
-    QVERIFY(f->boutonCreer->isEnabled());
-    QVERIFY(f->boutonAnnuler->isEnabled());
+    QVERIFY(resteOuverte(b, f));
 }
 
 void TestNouvCompte::dossierImages() {
