@@ -24,11 +24,6 @@ QString classe() {
     return l.join('|');
 }
 
-void retaper(QLineEdit* box, const QString& texte) {
-    box->clear();
-    taper(box, texte);
-}
-
 } // namespace
 
 class TestClassement : public QObject {

@@ -60,12 +60,6 @@ QColor couleur(FicheFilm* c) {
     return c->imageFilm->image().pixelColor(1, 1);
 }
 
-void retaper(QLineEdit* box, const QString& texte) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    taper(box, texte);
-}
-
 // Films whose titles are given (std::nullopt: no title), keyed by their place in table order.
 QList<qint64> trier(const QList<std::optional<QString>>& titres, void (*tri)(QVector<LigneFilm>&)) {
     QVector<LigneFilm> l;

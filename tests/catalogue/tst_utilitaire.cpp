@@ -51,11 +51,6 @@ bool cliquerEntree(QListWidget* l, const QString& texte) {
     return true;
 }
 
-void retaper(QLineEdit* box, const QString& texte) {
-    box->clear();
-    taper(box, texte, true);
-}
-
 } // namespace
 
 class TestUtilitaire : public QObject {
@@ -188,7 +183,7 @@ class TestUtilitaire : public QObject {
         if (lettre.toUpper() == "M") {
             QVERIFY(boiteNom->isVisible() && boiteNom->text() == entree);
             QCOMPARE(controlesMalVus(f), QStringList());
-            retaper(boiteNom, nouveau);
+            retaper(boiteNom, nouveau, true);
         }
         const QString message = b.messages();
         if (attendu.contains('|')) {
@@ -225,8 +220,8 @@ class TestUtilitaire : public QObject {
             taper(f->caseNouvelleCategorie, "HORREUR", true);
         } else {
             QVERIFY(cliquerEntree(f->listeCategories, "COMEDIE"));
-            retaper(f->caseLettreCategorie, "M");
-            retaper(f->caseNouveauNomCategorie, "DRAME");
+            retaper(f->caseLettreCategorie, "M", true);
+            retaper(f->caseNouveauNomCategorie, "DRAME", true);
         }
         QVERIFY(b.messages().startsWith("LA LISTE N'A PAS ETE CHANGEE"));
         QCOMPARE(table("Genre"), kGenres);

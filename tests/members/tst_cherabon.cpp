@@ -45,11 +45,6 @@ bool liste(FrmCherAbon* f) {
            !entreeDisponible(f, "Enregitre") && !entreeDisponible(f, "Autre");
 }
 
-void remplacer(QLineEdit* box, const QString& texte) {
-    box->clear();
-    taper(box, texte);
-}
-
 } // namespace
 
 class TestCherAbon : public QObject {
@@ -84,7 +79,7 @@ void TestCherAbon::modifieLeMembreClique() {
     FicheAbonne* c = f->fiche;
     // "Autre Abonne" drops what was typed.
     f->grilleAbonnes->cliquer(rangee, 2);
-    remplacer(c->caseNom, "AUTRE");
+    retaper(c->caseNom, "AUTRE");
     QVERIFY(choisirMenu(f, "Autre") && liste(f));
     QCOMPARE(lignes("Abonne"), avant);
     f->grilleAbonnes->cliquer(rangee, 2);
@@ -93,14 +88,14 @@ void TestCherAbon::modifieLeMembreClique() {
     QCOMPARE(c->caseAdresse1->text(), avant[rangee - 1]["Adresse1Abon"]);
     QVERIFY(!c->caseMatricule->isEnabled());
 
-    remplacer(c->caseNom, "durand");
-    remplacer(c->casePrenom, QString(45, 'e')); // no box takes more than its field holds
-    remplacer(c->caseAdresse1, "   ");
-    remplacer(c->caseAdresse2, "x");
-    remplacer(c->caseAdresse2, adresse2);
-    remplacer(c->caseCodePostal, "69002 c");
-    remplacer(c->caseVille, "lyon");
-    remplacer(c->caseDate, "le 2/3/26");
+    retaper(c->caseNom, "durand");
+    retaper(c->casePrenom, QString(45, 'e')); // no box takes more than its field holds
+    retaper(c->caseAdresse1, "   ");
+    retaper(c->caseAdresse2, "x");
+    retaper(c->caseAdresse2, adresse2);
+    retaper(c->caseCodePostal, "69002 c");
+    retaper(c->caseVille, "lyon");
+    retaper(c->caseDate, "le 2/3/26");
     taper(c->caseDate, "", true); // Enter in the last box goes round to the name
     QCOMPARE(QApplication::focusWidget(), c->caseNom);
     QVERIFY(choisirMenu(f, "Enregitre"));
@@ -134,7 +129,7 @@ void TestCherAbon::texteStockeGarde() {
     QVERIFY(choisirMenu(f, "Autre")); // the list built again, with the new member
     f->grilleAbonnes->cliquer(4, 2);
     QCOMPARE(f->fiche->caseVille->text() + "|" + f->fiche->casePrenom->text(), ville + "|" + prenom);
-    remplacer(f->fiche->caseCodePostal, "00950");
+    retaper(f->fiche->caseCodePostal, "00950");
     QVERIFY(choisirMenu(f, "Enregitre"));
     QCOMPARE(b.messages(), QString());
     const Ligne m = lignes("Abonne")[3];
@@ -156,8 +151,8 @@ void TestCherAbon::refus() {
     QVERIFY(f);
     const QList<Ligne> avant = lignes("Abonne");
     f->grilleAbonnes->cliquer(2, 1);
-    remplacer(f->fiche->caseAdresse1, "9 rue neuve");
-    remplacer(f->fiche->cases()[size_t(boite)], "  ");
+    retaper(f->fiche->caseAdresse1, "9 rue neuve");
+    retaper(f->fiche->cases()[size_t(boite)], "  ");
     QVERIFY(choisirMenu(f, "Enregitre"));
     QCOMPARE(b.env().messages.size(), 1);
     QCOMPARE(lignes("Abonne"), avant);
@@ -177,7 +172,7 @@ void TestCherAbon::rienHorsDesMembres() {
     // A member deleted since the list was built: nothing written, the list comes back without it.
     f->grilleAbonnes->cliquer(2, 2);
     QVERIFY(fiche(f));
-    remplacer(f->fiche->caseNom, "FANTOME");
+    retaper(f->fiche->caseNom, "FANTOME");
     {
         auto t = ctx().base().ouvrirTable("Abonne");
         QVERIFY(t->AllerA(CleLigneCourante(*f->grilleAbonnes)));

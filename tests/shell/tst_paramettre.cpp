@@ -28,19 +28,6 @@ FrmParamettre* ouvrir(Banc& b) {
     return b.fenetre<FrmParamettre>();
 }
 
-// The operator selects the whole box and rubs it out.
-void effacer(QLineEdit* box) {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-}
-
-void retaper(QLineEdit* box, const QString& texte) {
-    effacer(box);
-    taper(box, texte);
-}
-
 QStringList enregistrement(const QString& chemin) {
     auto db = Database::ouvrir(chemin);
     auto rs = db->ouvrirTable("Para");

@@ -182,6 +182,18 @@ void taper(QWidget* box, const QString& texte, bool entree) {
     Banc::traiterEvenements();
 }
 
+void effacer(QLineEdit* box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+void retaper(QLineEdit* box, const QString& texte, bool entree) {
+    effacer(box);
+    taper(box, texte, entree);
+}
+
 void cliquer(QWidget* bouton) {
     if (!bouton->isEnabled() || !bouton->isVisibleTo(bouton->window())) return;
     if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->click();

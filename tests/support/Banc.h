@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 class QAction;
+class QLineEdit;
 class QWidget;
 
 namespace vidora {
@@ -121,6 +122,10 @@ QStringList controlesMalVus(vidora::Form* f);
 QByteArray contenu(const QString& chemin);
 // Types text into a box, key by key, then Enter when asked.
 void taper(QWidget* box, const QString& texte, bool entree = false);
+// Rubs out a box's whole text with the keyboard (End, Shift+Home, Backspace).
+void effacer(QLineEdit* box);
+// Rubs out a box's text, then types the new one, and Enter when asked.
+void retaper(QLineEdit* box, const QString& texte, bool entree = false);
 // Clicks a button, as the operator does (only when it is enabled).
 void cliquer(QWidget* bouton);
 
