@@ -2,6 +2,7 @@
 // and emptied only once the job went through.
 #include "Banc.h"
 #include "DisquePlein.h"
+#include "Films.h"
 
 #include "catalogue/FrmEtiquette.h"
 #include "common/Contexte.h"
@@ -32,21 +33,14 @@ struct Film {
 FrmEtiquette* ouvrir(Banc& b, const QList<Film>& films) {
     if (!QFile::exists(b.chemin("CLUB.MDB"))) b.creerBase();
     FrmDepart* d = b.connecter();
-    {
-        auto t = ctx().base().ouvrirTable("CD");
-        int n = 0;
-        for (const Film& f : films) {
-            ++n;
-            t->AddNew();
-            t->SetValue("Categorie", f.categorie);
-            t->SetValue("Nom", f.nom);
-            t->SetValue("Traver", f.traver);
-            t->SetValue("Rang", f.rang);
-            t->SetValue("Numero", f.numero.isEmpty() ? QString::number(n) : f.numero);
-            t->SetValue("MatriculeCD",
-                        f.matricule.isEmpty() ? QString("%1").arg(n, 3, 10, QChar('0')) : f.matricule);
-            t->Update();
-        }
+    int n = 0;
+    for (const Film& f : films) {
+        ++n;
+        ajouterFilm(f.matricule.isEmpty() ? QString("%1").arg(n, 3, 10, QChar('0')) : f.matricule, f.nom,
+                    {{"Categorie", f.categorie},
+                     {"Traver", f.traver},
+                     {"Rang", f.rang},
+                     {"Numero", f.numero.isEmpty() ? QString::number(n) : f.numero}});
     }
     return d && choisirMenu(d, "Etique") ? b.fenetre<FrmEtiquette>() : nullptr;
 }

@@ -1,6 +1,8 @@
 // "Nouveau Classement": every film placed again, category by category in the order of Genre, in
 // one pass that is done for every film or for none.
 #include "Banc.h"
+#include "Films.h"
+#include "Tables.h"
 
 #include "catalogue/MAJ.h"
 #include "common/Contexte.h"
@@ -18,28 +20,22 @@ namespace {
 
 // A film: "CATEGORIE/TITRE"; each starts at place Q - 9 - n.
 void ajouterFilms(const QStringList& films) {
-    auto t = ctx().base().ouvrirTable("CD");
     int n = 0;
     for (const QString& f : films) {
-        t->AddNew();
-        t->SetValue("MatriculeCD", QString("%1").arg(++n, 3, 10, QChar('0')));
-        t->SetValue("Categorie", f.section('/', 0, 0));
-        t->SetValue("Nom", f.section('/', 1));
-        t->SetValue("Traver", "Q");
-        t->SetValue("Rang", "9");
-        t->SetValue("Numero", QString::number(n));
-        t->SetValue("Sortie", "1");
-        t->Update();
+        ++n;
+        ajouterFilm(QString("%1").arg(n, 3, 10, QChar('0')), f.section('/', 1),
+                    {{"Categorie", f.section('/', 0, 0)},
+                     {"Traver", "Q"},
+                     {"Rang", "9"},
+                     {"Numero", QString::number(n)},
+                     {"Sortie", "1"}});
     }
 }
 
-void limites(const QString& numRang, int numNumero, const QString& trave = "C") {
-    auto t = ctx().base().ouvrirTable("Classe");
-    t->Edit();
-    t->SetValue("Trave", trave);
-    t->SetValue("NumRang", numRang);
-    t->SetValue("NumNumero", numNumero);
-    t->Update();
+void limites(const QString& numRang, int numNumero) {
+    changerChamp("Classe", "Trave", "C");
+    changerChamp("Classe", "NumRang", numRang);
+    changerChamp("Classe", "NumNumero", numNumero);
 }
 
 // Each film's place in table order, then the next free place.

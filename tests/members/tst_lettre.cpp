@@ -25,12 +25,6 @@ using namespace vidora_test;
 
 namespace {
 
-void ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-}
-
 QStringList textes(const QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
@@ -136,8 +130,8 @@ void TestLettre::creerPuisChargerSansRienChanger() {
     // The box's text as the files hold it: no line end added at the load, none lost at the save.
     const QByteArray club =
         "Madame,\r\n\r\nle film\xA0: <<LIVRE>>\r\n\tavec \xAB guillemets \xBB\r\n\f\x1B\r\n";
-    ecrire(b.chemin("Club.let"), club);
-    ecrire(b.chemin("SansFin.LET"), "une ligne\r\nderniere");
+    ecrireFichier(b.chemin("Club.let"), club);
+    ecrireFichier(b.chemin("SansFin.LET"), "une ligne\r\nderniere");
     QVERIFY(choisirMenu(f, "Autre"));
     QVERIFY(choisirMenu(f, "Charger"));
     QCOMPARE(textes(f->listeLettresACharger), QStringList({"Club.let", "Rappel.let", "SansFin.LET"}));
@@ -174,7 +168,7 @@ void TestLettre::nomsRefuses() {
     Banc b;
     FrmLettre* f = ouvrir(b);
     QVERIFY(f);
-    ecrire(b.chemin("rappel.let"), "ancien\r\n");
+    ecrireFichier(b.chemin("rappel.let"), "ancien\r\n");
     QVERIFY(choisirMenu(f, "Creer"));
     taperTexte(f->caseTexteLettre, {"texte"});
 
@@ -215,8 +209,8 @@ void TestLettre::nomsRefuses() {
 
 void TestLettre::effacer() {
     Banc b;
-    ecrire(b.chemin("Vieux.let"), "x\r\n");
-    ecrire(b.chemin("Autre.let"), "y\r\n");
+    ecrireFichier(b.chemin("Vieux.let"), "x\r\n");
+    ecrireFichier(b.chemin("Autre.let"), "y\r\n");
     FrmLettre* f = ouvrir(b);
     QVERIFY(f);
     QVERIFY(choisirMenu(f, "Efface"));
@@ -266,7 +260,8 @@ void TestLettre::codes() {
     QVERIFY(entreeDisponible(f, "Autre") && !entreeDisponible(f, "Supp"));
 
     // A code is deleted with every line equal to it once blanks around are set aside.
-    ecrire(fichier, "RAPPEL URGENT\r\n  RAPPEL URGENT \r\n R1, R2\r\nRAPPEL URGENT\r\nrappel urgent\r\n");
+    ecrireFichier(fichier,
+                  "RAPPEL URGENT\r\n  RAPPEL URGENT \r\n R1, R2\r\nRAPPEL URGENT\r\nrappel urgent\r\n");
     QVERIFY(choisirMenu(f, "Autre"));
     QVERIFY(choisirMenu(f, "Supp"));
     QVERIFY(visible(f->listeCodesASupprimer) && !visible(f->listeCodes));
@@ -287,7 +282,7 @@ void TestLettre::listeDeCodesIlisible() {
     FrmLettre* f = ouvrir(b);
     QVERIFY(f);
     const QString fichier = b.chemin("Code");
-    ecrire(fichier, "A\r\nB\r\n");
+    ecrireFichier(fichier, "A\r\nB\r\n");
     QFile::setPermissions(fichier, QFile::WriteOwner);
     QVERIFY(choisirMenu(f, "Ajout"));
     QCOMPARE(b.env().messages.size(), 1);
@@ -318,7 +313,7 @@ void TestLettre::modelesTropGrands() {
     QFETCH(bool, charge);
     Banc b;
     const QByteArray octets = (ligne + "\r\n").repeated(fois);
-    ecrire(b.chemin("Remise 10%1.let"), octets);
+    ecrireFichier(b.chemin("Remise 10%1.let"), octets);
     FrmLettre* f = ouvrir(b);
     QVERIFY(f);
     QVERIFY(choisirMenu(f, "Charger"));
@@ -359,7 +354,7 @@ void TestLettre::disquePlein() {
     QByteArray avant;
     for (int i = 1; avant.size() < 20000; ++i)
         avant += QByteArray("Ligne ") + QByteArray::number(i) + " de la lettre pour <<LIVRE>>\r\n";
-    ecrire(b.chemin("Rappel.let"), avant);
+    ecrireFichier(b.chemin("Rappel.let"), avant);
     // Rights that neither a new file nor its owner alone would have.
     QVERIFY(QFile::setPermissions(b.chemin("Rappel.let"),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));

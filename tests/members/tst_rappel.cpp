@@ -51,12 +51,6 @@ struct Membre {
     std::array<QVariant, 3> niveau{0, 0, 0};
 };
 
-void ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-}
-
 // A due date that lies `jours` days before the bench's today.
 QString retard(Banc& b, int jours) {
     return b.env().date.addDays(-jours).toString(QStringLiteral("dd/MM/yyyy"));
@@ -115,8 +109,8 @@ void viderAbonnes() {
 // A database, its two templates with one recognisable body line each, the operator logged in.
 FrmDepart* preparer(Banc& b) {
     b.creerBase();
-    ecrire(b.chemin("Rappel.let"), "RAPPEL <<LIVRE>>\r\n");
-    ecrire(b.chemin("Recommande.let"), "RECOMMANDE <<LIVRE>>\r\n");
+    ecrireFichier(b.chemin("Rappel.let"), "RAPPEL <<LIVRE>>\r\n");
+    ecrireFichier(b.chemin("Recommande.let"), "RECOMMANDE <<LIVRE>>\r\n");
     return b.connecter();
 }
 
@@ -433,16 +427,16 @@ void TestRappel::miseEnPageDeLaLettre() {
     QVERIFY(preparer(b));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     b.env().date = QDate(2027, 1, 5);
-    ecrire(b.chemin("Recommande.let"), "Avant <<LIVRE>> apr\xE8s\r\n"
-                                       "Fin : <<LIVRE>>\r\n"
-                                       "<<LIVRE>>\r\n"
-                                       "Deux <<LIVRE>> et <<LIVRE>>.\r\n"
-                                       "minuscule <<livre>>\r\n"
-                                       "\r\n"
-                                       "Salutations.\r\n");
+    ecrireFichier(b.chemin("Recommande.let"), "Avant <<LIVRE>> apr\xE8s\r\n"
+                                              "Fin : <<LIVRE>>\r\n"
+                                              "<<LIVRE>>\r\n"
+                                              "Deux <<LIVRE>> et <<LIVRE>>.\r\n"
+                                              "minuscule <<livre>>\r\n"
+                                              "\r\n"
+                                              "Salutations.\r\n");
     // Line ends as another editor may leave them: CR alone, LF alone, no end on the last line.
     QFile::remove(b.chemin("Rappel.let"));
-    ecrire(b.chemin("rappel.LET"), "Bonjour\rRAPPEL <<LIVRE>>\nMerci");
+    ecrireFichier(b.chemin("rappel.LET"), "Bonjour\rRAPPEL <<LIVRE>>\nMerci");
 
     Membre m;
     m.nom = "DURAND";
@@ -526,7 +520,7 @@ void TestRappel::modeleAbsent() {
 
     // Written since, the template prints the letters left over.
     b.env().messages.clear();
-    ecrire(b.chemin("RECOMMANDE.LET"), "RECOMMANDE <<LIVRE>>\r\n");
+    ecrireFichier(b.chemin("RECOMMANDE.LET"), "RECOMMANDE <<LIVRE>>\r\n");
     QVERIFY(passe(b));
     QCOMPARE(corps(b, 1), QStringList({"RECOMMANDE J20", "RECOMMANDE J18"}));
     QCOMPARE(niveau(cles[0], 1), QVariant(2));
@@ -551,9 +545,9 @@ void TestRappel::modeleAbsent() {
 void TestRappel::modeleTropGrand() {
     Banc b;
     QVERIFY(preparer(b));
-    ecrire(b.chemin("Recommande.let"), "RECOMMANDE <<LIVRE>>" + QByteArray(64 * 1024, ' ') + "\r\n");
-    ecrire(b.chemin("Rappel.let"),
-           "RAPPEL <<LIVRE>>\r\n" + QByteArray("Une ligne de la lettre.\r\n").repeated(40000));
+    ecrireFichier(b.chemin("Recommande.let"), "RECOMMANDE <<LIVRE>>" + QByteArray(64 * 1024, ' ') + "\r\n");
+    ecrireFichier(b.chemin("Rappel.let"),
+                  "RAPPEL <<LIVRE>>\r\n" + QByteArray("Une ligne de la lettre.\r\n").repeated(40000));
     QList<qint64> cles;
     for (int j : {20, 30})
         cles << enRetard(b, j);
@@ -667,7 +661,7 @@ void TestRappel::pdfRelu() {
         QSKIP("pdftotext (poppler-utils) is not installed");
     Banc b;
     b.creerBase();
-    ecrire(b.chemin("Recommande.let"), "Avant <<LIVRE>> apr\xE8s\r\n");
+    ecrireFichier(b.chemin("Recommande.let"), "Avant <<LIVRE>> apr\xE8s\r\n");
     EnvironnementTest* env = &b.env();
     env->imprimerEnPdf = true; // real PDF files in place of the recorder
     env->date = QDate(2027, 1, 5);

@@ -154,6 +154,12 @@ bool entreeDisponible(Form* f, const QString& nom) {
     return actionDisponible(f->menu(nom));
 }
 
+void ecrireFichier(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(octets), octets.size());
+}
+
 QByteArray contenu(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");

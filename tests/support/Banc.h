@@ -118,6 +118,8 @@ bool entreeDisponible(vidora::Form* f, const QString& nom);
 // The controls of a window that the operator cannot see whole: out of their window or frame, or
 // whose caption is cut short ("hors de vue : name", "coupe : name").
 QStringList controlesMalVus(vidora::Form* f);
+// Writes a file with these bytes, as another tool would.
+void ecrireFichier(const QString& chemin, const QByteArray& octets);
 // A file's bytes; "<absent>" when it cannot be read.
 QByteArray contenu(const QString& chemin);
 // Types text into a box, key by key, then Enter when asked.
