@@ -30,9 +30,11 @@ using namespace vidora_test;
 
 namespace {
 
-FrmSaisir* ouvrir(Banc& b) {
+// Logged in, the database changed by avant, then "Saisir un Film" chosen.
+FrmSaisir* ouvrir(Banc& b, const std::function<void()>& avant = {}) {
     if (!QFile::exists(b.chemin("CLUB.MDB"))) b.creerBase();
     FrmDepart* d = b.connecter();
+    if (d && avant) avant();
     return d && choisirMenu(d, "Saisi") ? b.fenetre<FrmSaisir>() : nullptr;
 }
 
@@ -351,18 +353,12 @@ class TestSaisir : public QObject {
 
     void plusDePlaceApresZ() {
         Banc b;
-        b.creerBase();
-        {
-            auto db = Database::ouvrir(b.chemin("CLUB.MDB"));
-            auto t = db->ouvrirTable("Classe");
-            t->Edit();
-            t->SetValue("Trave", "Z");
-            t->SetValue("Rang", "8");
-            t->SetValue("Numero", 10);
-            t->Update();
-        }
         // The last place is given; the row then records that none is left.
-        FrmSaisir* f = ouvrir(b);
+        FrmSaisir* f = ouvrir(b, [] {
+            changerChamp("Classe", "Trave", "Z");
+            changerChamp("Classe", "Rang", "8");
+            changerChamp("Classe", "Numero", 10);
+        });
         remplir(f, "UN");
         QVERIFY(choisirMenu(f, "Enresitre"));
         QCOMPARE(b.messages(), QString());
@@ -395,15 +391,7 @@ class TestSaisir : public QObject {
         QFETCH(qint64, compteur);
         QFETCH(QString, matricule);
         Banc b;
-        b.creerBase();
-        {
-            auto db = Database::ouvrir(b.chemin("CLUB.MDB"));
-            auto t = db->ouvrirTable("CDChe");
-            t->Edit();
-            t->SetValue("MatriculeCD", compteur);
-            t->Update();
-        }
-        FrmSaisir* f = ouvrir(b);
+        FrmSaisir* f = ouvrir(b, [&] { changerChamp("CDChe", "MatriculeCD", compteur); });
         QVERIFY(f);
         QCOMPARE(f->caseMatricule->text(), matricule);
         const QString avant = etat();
