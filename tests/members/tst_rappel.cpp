@@ -293,11 +293,8 @@ void TestRappel::datesEcheance() {
     // A slot whose date cannot be read is never reminded from the date of the slot before it.
     viderAbonnes();
     b.env().date = QDate(2027, 6, 1);
-    Membre m;
-    m.nom = QStringLiteral("DEUX");
-    m.echeance = {retard(b, 20), QStringLiteral("31/02/2027"), QStringLiteral("0")};
-    m.titre = {QStringLiteral("PREMIER"), QStringLiteral("SECOND"), QStringLiteral("0")};
-    const qint64 cle = ajouter(m);
+    const qint64 cle = ajouter(
+        {.nom = "DEUX", .echeance = {retard(b, 20), "31/02/2027", "0"}, .titre = {"PREMIER", "SECOND", "0"}});
     FrmLettreRappel* f = passe(b);
     QVERIFY(f);
     QCOMPARE(corps(b, imprimees), QStringList({"RECOMMANDE PREMIER"}));
@@ -366,22 +363,18 @@ void TestRappel::ligneDeGrille() {
     Banc b;
     QVERIFY(preparer(b));
     // Three days late, no letter due: listed because the grid is shown for the others.
-    Membre c;
-    c.nom = "PEU";
-    c.prenom = "ZOE";
-    c.adresse1 = "4 ALLEE";
-    c.code = "13001";
-    c.ville = "MARSEILLE";
-    c.echeance = {retard(b, 3), "0", "0"};
-    c.titre = {"C1", "0", "0"};
-    const qint64 cleC = ajouter(c);
+    const qint64 cleC = ajouter({.nom = "PEU",
+                                 .prenom = "ZOE",
+                                 .adresse1 = "4 ALLEE",
+                                 .code = "13001",
+                                 .ville = "MARSEILLE",
+                                 .echeance = {retard(b, 3), "0", "0"},
+                                 .titre = {"C1", "0", "0"}});
     // Only slot 3 occupied.
-    Membre d;
-    d.nom = "TROIS";
-    d.echeance = {"0", "0", retard(b, 20)};
-    d.titre = {"0", "0", "D3"};
-    d.niveau = {0, kAucun, kAucun};
-    const qint64 cleD = ajouter(d);
+    const qint64 cleD = ajouter({.nom = "TROIS",
+                                 .echeance = {"0", "0", retard(b, 20)},
+                                 .titre = {"0", "0", "D3"},
+                                 .niveau = {0, kAucun, kAucun}});
     // No loan, right after a late member: not late, no row.
     ajouter(Membre{QStringLiteral("SANS PRET")});
 
@@ -438,25 +431,21 @@ void TestRappel::miseEnPageDeLaLettre() {
     QFile::remove(b.chemin("Rappel.let"));
     ecrireFichier(b.chemin("rappel.LET"), "Bonjour\rRAPPEL <<LIVRE>>\nMerci");
 
-    Membre m;
-    m.nom = "DURAND";
-    m.prenom = "PAUL";
-    m.adresse1 = "12 RUE DES LILAS";
-    m.adresse2 = "BAT C";
-    m.echeance = {retard(b, -2), retard(b, 20), "0"};
-    m.titre = {"AUTRE FILM", "LE GRAND VOYAGE", "0"};
-    m.niveau = {0, 0, kAucun};
-    const qint64 cle = ajouter(m);
-    Membre n;
-    n.nom = "MARTIN";
-    n.prenom = "ANNE";
-    n.adresse1 = "  ";
-    n.adresse2 = "   ";
-    n.code = "13001";
-    n.ville = "MARSEILLE";
-    n.echeance = {retard(b, 30), "0", "0"};
-    n.titre = {"PREMIER FILM", "0", "0"};
-    ajouter(n);
+    const qint64 cle = ajouter({.nom = "DURAND",
+                                .prenom = "PAUL",
+                                .adresse1 = "12 RUE DES LILAS",
+                                .adresse2 = "BAT C",
+                                .echeance = {retard(b, -2), retard(b, 20), "0"},
+                                .titre = {"AUTRE FILM", "LE GRAND VOYAGE", "0"},
+                                .niveau = {0, 0, kAucun}});
+    ajouter({.nom = "MARTIN",
+             .prenom = "ANNE",
+             .adresse1 = "  ",
+             .adresse2 = "   ",
+             .code = "13001",
+             .ville = "MARSEILLE",
+             .echeance = {retard(b, 30), "0", "0"},
+             .titre = {"PREMIER FILM", "0", "0"}});
 
     QVERIFY(passe(b));
     QLocale::setDefault(QLocale::c());
@@ -593,15 +582,10 @@ void TestRappel::lettreEnEchec() {
     if (panne == "niveau")
         ctx().base().executer("CREATE TRIGGER lecture_seule BEFORE UPDATE OF Averti1 ON Abonne "
                               "WHEN OLD.NomAbon = 'PREMIER' BEGIN SELECT RAISE(ABORT, 'lecture seule'); END");
-    Membre m;
-    m.nom = "PREMIER";
-    m.echeance = {retard(b, 20), retard(b, 30), "0"};
-    m.titre = {"P", "P2", "0"};
-    const qint64 premier = ajouter(m);
-    m.nom = "SECOND";
-    m.echeance = {retard(b, 20), "0", "0"};
-    m.titre[0] = "S";
-    const qint64 second = ajouter(m);
+    const qint64 premier = ajouter(
+        {.nom = "PREMIER", .echeance = {retard(b, 20), retard(b, 30), "0"}, .titre = {"P", "P2", "0"}});
+    const qint64 second =
+        ajouter({.nom = "SECOND", .echeance = {retard(b, 20), "0", "0"}, .titre = {"S", "0", "0"}});
 
     QVERIFY(passe(b));
     QCOMPARE(corps(b), imprimees);
@@ -666,12 +650,10 @@ void TestRappel::pdfRelu() {
     env->imprimerEnPdf = true; // real PDF files in place of the recorder
     env->date = QDate(2027, 1, 5);
     QVERIFY(b.connecter());
-    Membre m;
-    m.nom = "DURAND";
-    m.prenom = "PAUL";
-    m.echeance[0] = env->date.addDays(-20).toString("dd/MM/yyyy");
-    m.titre[0] = "LE GRAND VOYAGE";
-    ajouter(m);
+    ajouter({.nom = "DURAND",
+             .prenom = "PAUL",
+             .echeance = {retard(b, 20), "0", "0"},
+             .titre = {"LE GRAND VOYAGE", "0", "0"}});
     FrmDepart* d = b.fenetre<FrmDepart>();
     QVERIFY(choisirMenu(d, "Rappel"));
 
