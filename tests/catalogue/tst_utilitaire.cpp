@@ -43,14 +43,6 @@ FrmUtilitaire* ouvrir(Banc& b) {
     return choisirMenu(d, "Util") ? b.fenetre<FrmUtilitaire>() : nullptr;
 }
 
-bool cliquerEntree(QListWidget* l, const QString& texte) {
-    const auto items = l->findItems(texte, Qt::MatchExactly);
-    if (items.isEmpty() || !l->isVisible() || !l->isEnabled()) return false;
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
-    Banc::traiterEvenements();
-    return true;
-}
-
 } // namespace
 
 class TestUtilitaire : public QObject {
@@ -175,7 +167,7 @@ class TestUtilitaire : public QObject {
         const QString avant = table(nom);
         QVERIFY(choisirMenu(f, categorie ? "SuppCat" : "SuppSpe"));
         QListWidget* liste = categorie ? f->listeCategories : f->listeSpecialites;
-        QVERIFY(cliquerEntree(liste, entree));
+        QVERIFY(cliquerElement(liste, entree));
         QLineEdit* boiteLettre = categorie ? f->caseLettreCategorie : f->caseLettreSpecialite;
         QLineEdit* boiteNom = categorie ? f->caseNouveauNomCategorie : f->caseNouveauNomSpecialite;
         QVERIFY(boiteLettre->isVisible() && boiteLettre->text() == "M");
@@ -199,7 +191,7 @@ class TestUtilitaire : public QObject {
         QCOMPARE(cd->Texte("Categorie"), QString("GUERRE"));
         if (!entreeDisponible(f, "Retour")) QVERIFY(choisirMenu(f, "Annul"));
         QVERIFY(choisirMenu(f, categorie ? "SuppCat" : "SuppSpe"));
-        QVERIFY(cliquerEntree(liste, liste->item(0)->text()));
+        QVERIFY(cliquerElement(liste, liste->item(0)->text()));
         QCOMPARE(boiteLettre->text(), lettre.toUpper());
     }
 
@@ -219,7 +211,7 @@ class TestUtilitaire : public QObject {
         if (mode == "Categor") {
             taper(f->caseNouvelleCategorie, "HORREUR", true);
         } else {
-            QVERIFY(cliquerEntree(f->listeCategories, "COMEDIE"));
+            QVERIFY(cliquerElement(f->listeCategories, "COMEDIE"));
             retaper(f->caseLettreCategorie, "M", true);
             retaper(f->caseNouveauNomCategorie, "DRAME", true);
         }

@@ -36,15 +36,6 @@ QStringList modeles(const Banc& b) {
     return QDir(b.dossier()).entryList({"*.let"}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// A click on the entry of a list, where the operator sees it.
-bool cliquerElement(QListWidget* l, const QString& texte) {
-    const auto items = l->findItems(texte, Qt::MatchExactly);
-    if (items.isEmpty() || !l->isVisibleTo(l->window())) return false;
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
-    Banc::traiterEvenements();
-    return true;
-}
-
 // Types into the template box: lines separated by Enter, as on a keyboard.
 void taperTexte(QPlainTextEdit* box, const QStringList& lignes) {
     for (int i = 0; i < lignes.size(); ++i) {

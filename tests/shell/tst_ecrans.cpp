@@ -56,8 +56,7 @@ class TestEcransShell : public QObject {
         QVERIFY(supp);
         QCOMPARE(controlesMalVus(supp).join('|'), QString());
         b.env().reponses = {true};
-        QTest::mouseClick(supp->listeBases->viewport(), Qt::LeftButton, {},
-                          supp->listeBases->visualItemRect(supp->listeBases->item(0)).center());
+        QVERIFY(cliquerElement(supp->listeBases, "CLUB.MDB"));
         QVERIFY(supp->caseMotDePasse->isVisible());
         QCOMPARE(controlesMalVus(supp).join('|'), QString());
     }

@@ -87,9 +87,7 @@ class TestLogin : public QObject {
             QVERIFY(!entreeDisponible(d, n));
 
         // Picking a file asks for its password; the count stays hidden until then.
-        const QRect r = d->listeBases->visualItemRect(
-            d->listeBases->findItems(QStringLiteral("ABC.MDB"), Qt::MatchExactly)[0]);
-        QTest::mouseClick(d->listeBases->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(cliquerElement(d->listeBases, QStringLiteral("ABC.MDB")));
         QCOMPARE(d->bandeauBase->text(), QStringLiteral("Base en Cours ABC"));
         QVERIFY(d->caseMotDePasse->isVisibleTo(d));
         QVERIFY(!d->valeurNombreFilms->isVisibleTo(d));

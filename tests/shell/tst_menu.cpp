@@ -171,8 +171,7 @@ void TestMenu::entreesSelonLeMotDePasse() {
     QCOMPARE(disponibles(d, kSousProtegees), QStringList());
     QCOMPARE(indisponibles(d, kToujours), QStringList());
 
-    const QRect r = d->listeBases->visualItemRect(d->listeBases->item(0));
-    QTest::mouseClick(d->listeBases->viewport(), Qt::LeftButton, {}, r.center());
+    QVERIFY(cliquerElement(d->listeBases, "CLUB.MDB"));
     QVERIFY(d->caseMotDePasse->isVisible());
     QCOMPARE(d->bandeauBase->text(), QString("Base en Cours CLUB"));
     QCOMPARE(disponibles(d, kProtegees + kSousProtegees), QStringList());
@@ -399,9 +398,7 @@ void TestMenu::nouveauClassementSansBase() {
     QVERIFY(d->isEnabled());
 
     // A database picked but its password not typed: the same, and no film moves.
-    const QRect r =
-        d->listeBases->visualItemRect(d->listeBases->findItems(base, Qt::MatchFixedString).value(0));
-    QTest::mouseClick(d->listeBases->viewport(), Qt::LeftButton, {}, r.center());
+    QVERIFY(cliquerElement(d->listeBases, base));
     QVERIFY(d->caseMotDePasse->isVisible());
     QCOMPARE(ctx().CheminBase, b.chemin(base));
     ajouterLigne("CD", {{"Nom", "ALIEN"}, {"Categorie", "ACTION"}, {"Traver", "Q"}});
@@ -430,8 +427,7 @@ void TestMenu::entreesSousUnMenuGrise() {
     const QString club = b.creerBase();
     FrmDepart* d = b.demarrer();
     if (baseChoisie) {
-        QTest::mouseClick(d->listeBases->viewport(), Qt::LeftButton, {},
-                          d->listeBases->visualItemRect(d->listeBases->item(0)).center());
+        QVERIFY(cliquerElement(d->listeBases, "CLUB.MDB"));
         QVERIFY(d->caseMotDePasse->isVisible());
     }
     const QByteArray avant = contenu(club);

@@ -32,13 +32,6 @@ void poserImage(const QString& titre) {
     f.write("BM");
 }
 
-void choisir(QListWidget* liste, const QString& nom) {
-    const auto items = liste->findItems(nom, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    QVERIFY(!items.isEmpty());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items.first()).center());
-    Banc::traiterEvenements();
-}
-
 QStringList restantes(Banc& b) {
     QStringList r;
     for (const char* t : {"ALIEN", "BRAZIL", "COMMUN"})
@@ -120,7 +113,7 @@ void TestSuppBase::supprimer() {
 
     b.env().reponses = {oui};
     b.env().panneA = panne;
-    choisir(s->listeBases, fichier);
+    QVERIFY(cliquerElement(s->listeBases, fichier));
     QCOMPARE(b.env().questions.size(), size_t(1));
     QCOMPARE(b.env().questions.front().texte, "Voulez-Vous supprimer " + fichier);
     QVERIFY(b.env().questions.front().nonParDefaut);

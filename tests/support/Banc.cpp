@@ -188,6 +188,14 @@ void taper(QWidget* box, const QString& texte, bool entree) {
     Banc::traiterEvenements();
 }
 
+bool cliquerElement(QListWidget* l, const QString& texte) {
+    const auto items = l->findItems(texte, Qt::MatchExactly);
+    if (items.isEmpty() || !l->isVisibleTo(l->window()) || !l->isEnabled()) return false;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
+    Banc::traiterEvenements();
+    return true;
+}
+
 void effacer(QLineEdit* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);

@@ -16,6 +16,7 @@
 
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace vidora {
@@ -128,6 +129,9 @@ void taper(QWidget* box, const QString& texte, bool entree = false);
 void effacer(QLineEdit* box);
 // Rubs out a box's text, then types the new one, and Enter when asked.
 void retaper(QLineEdit* box, const QString& texte, bool entree = false);
+// Clicks the entry of this text in a list, as the operator does; false when the list is hidden or
+// out of use, or holds no such entry.
+bool cliquerElement(QListWidget* l, const QString& texte);
 // Clicks a button, as the operator does (only when it is enabled).
 void cliquer(QWidget* bouton);
 
