@@ -2,6 +2,7 @@
 // "Retrait" then a click on a film to lend it, "Depos" to take it back; then what lands in Abonne
 // and CD. Films and members are put straight into the tables.
 #include "Banc.h"
+#include "Films.h"
 #include "Tables.h"
 
 #include "common/Contexte.h"
@@ -22,13 +23,7 @@ using namespace vidora_test;
 namespace {
 
 void film(const QString& m, const QString& nom, const QString& sortie) {
-    ajouterLigne("CD", {{"MatriculeCD", m},
-                        {"Nom", nom},
-                        {"Sortie", sortie},
-                        {"Categorie", "ACTION"},
-                        {"Traver", "A"},
-                        {"Rang", "1"},
-                        {"Numero", "2"}});
+    ajouterFilm(m, nom, {{"Sortie", sortie}, {"Numero", "2"}});
 }
 
 // The first row whose field holds the value, or with an edit of some of its fields; "" deletes it.
