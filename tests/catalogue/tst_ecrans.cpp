@@ -122,30 +122,10 @@ class TestEcrans : public QObject {
         QCOMPARE(controlesMalVus(saisie).join(QLatin1Char('|')), QString());
         QVERIFY(choisirMenu(saisie, QStringLiteral("Retour")));
 
-        {
-            auto t = ctx().base().ouvrirTable(QStringLiteral("CD"));
-            for (int i = 1; i <= 60; ++i) {
-                t->AddNew();
-                t->SetValue(QStringLiteral("MatriculeCD"),
-                            QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
-                t->SetValue(QStringLiteral("Nom"), QStringLiteral("FILM %1").arg(i, 2, 10, QLatin1Char('0')));
-                t->SetValue(QStringLiteral("Sortie"), QStringLiteral("1"));
-                t->Update();
-            }
-        }
-        QVERIFY(choisirMenu(d, QStringLiteral("Liste")));
-        auto* liste = b.fenetre<FrmListe>();
-        QVERIFY(liste);
-        QCOMPARE(controlesMalVus(liste).join(QLatin1Char('|')), QString());
-        // The last film, scrolled into view, lies inside the window where it can be clicked.
-        MSFlexGrid* g = liste->grilleFilms;
-        g->scrollToBottom();
-        const QRect derniere = g->visualRect(g->model()->index(g->Rows() - 2, 2));
-        QVERIFY(g->viewport()->rect().contains(derniere));
-        QVERIFY(
-            liste->rect().contains(QRect(g->viewport()->mapTo(liste, derniere.topLeft()), derniere.size())));
-        g->cliquer(g->Rows() - 2, 2);
-        QCOMPARE(controlesMalVus(liste).join(QLatin1Char('|')), QString());
+        for (int i = 1; i <= 60; ++i)
+            ajouterFilm(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("FILM %1").arg(i, 2, 10, QLatin1Char('0')));
+        listeEtFiche<FrmListe>(b, d, "Liste", [](FrmListe*) {});
     }
 };
 
