@@ -27,14 +27,6 @@ using namespace vidora_test;
 
 namespace {
 
-// The last film of a grid, scrolled into view, lies inside the window where it can be clicked.
-bool derniereLigneVisible(Form* f, MSFlexGrid* g) {
-    g->scrollToBottom();
-    const QRect derniere = g->visualRect(g->model()->index(g->Rows() - 2, 2));
-    return g->viewport()->rect().contains(derniere) &&
-           f->rect().contains(QRect(g->viewport()->mapTo(f, derniere.topLeft()), derniere.size()));
-}
-
 // Each column's heading and width in twips, column 0 first.
 QString colonnes(const MSFlexGrid* g) {
     QStringList c;
@@ -52,7 +44,7 @@ void listeEtFiche(Banc& b, FrmDepart* d, const char* entree, const std::function
     QCOMPARE(controlesMalVus(f), QStringList());
     lister(f);
     QCOMPARE(controlesMalVus(f), QStringList());
-    QVERIFY(derniereLigneVisible(f, f->grilleFilms));
+    QVERIFY(derniereLigneVisible(f, f->grilleFilms, 2));
     f->grilleFilms->cliquer(f->grilleFilms->Rows() - 2, 2);
     QVERIFY(f->fiche->isVisibleTo(f));
     QCOMPARE(controlesMalVus(f), QStringList());

@@ -307,10 +307,7 @@ class TestEtiquette : public QObject {
         // Never less than one row high; a list longer than the window scrolls, its names whole.
         QCOMPARE(g->Height(), std::min(360.0 / 100 * ctx().PourcentZoom * std::max(categories - 1, 1),
                                        f->height() * 15.0 - g->Top() - 60));
-        g->scrollTo(g->model()->index(g->Rows() - 2, 1));
-        const QRect cellule = g->visualRect(g->model()->index(g->Rows() - 2, 1));
-        QVERIFY(g->viewport()->rect().contains(cellule));
-        QVERIFY(f->rect().contains(QRect(g->viewport()->mapTo(f, cellule.topLeft()), cellule.size())));
+        QVERIFY(derniereLigneVisible(f, g, 1));
         QVERIFY(choisirCategorie(f, derniere));
         QCOMPARE(controlesMalVus(f), QStringList());
         QVERIFY(!f->grilleFilms->geometry().intersects(f->bandeau->geometry()));

@@ -36,15 +36,10 @@ void TestEcrans::fenetresEntieres() {
     FrmDepart* d = b.connecter();
     QVERIFY(d);
     ajouterLigne("CD", {{"MatriculeCD", "001A08U2026"}, {"Nom", "ALIEN"}, {"Sortie", "1"}});
-    for (int i = 1; i <= 60; ++i) {
-        QMap<QString, QString> m = {{"MatriculeAbon", QStringLiteral("%1U2026").arg(i, 3, 10, QChar('0'))},
-                                    {"NomAbon", QStringLiteral("MEMBRE %1").arg(i)}};
-        for (const char* c : {"DateRest", "DateEmp", "MatriCD", "NomCD", "Averti"})
-            for (int k = 1; k <= 3; ++k)
-                m[c + QString::number(k)] = "0";
-        if (i == 60) m.insert({{"DateRest1", "01/11/2026"}, {"MatriCD1", "X"}, {"NomCD1", "BRAZIL"}});
-        ajouterLigne("Abonne", m);
-    }
+    for (int i = 1; i <= 60; ++i)
+        ajouterAbonne(QStringLiteral("%1U2026").arg(i, 3, 10, QChar('0')), QStringLiteral("MEMBRE %1").arg(i),
+                      i < 60 ? Ligne()
+                             : Ligne{{"DateRest1", "01/11/2026"}, {"MatriCD1", "X"}, {"NomCD1", "BRAZIL"}});
 
     QVERIFY(choisirMenu(d, "Entre"));
     auto* pret = b.fenetre<FrmEntreeSortie>();
@@ -52,10 +47,7 @@ void TestEcrans::fenetresEntieres() {
     QCOMPARE(controlesMalVus(pret), QStringList());
     // The last member, scrolled into view, is where the operator can click it.
     MSFlexGrid* g = pret->grilleAbonnes;
-    g->scrollToBottom();
-    const QRect derniere = g->visualRect(g->model()->index(g->Rows() - 2, 1));
-    QVERIFY(g->viewport()->rect().contains(derniere));
-    QVERIFY(pret->rect().contains(QRect(g->viewport()->mapTo(pret, derniere.topLeft()), derniere.size())));
+    QVERIFY(derniereLigneVisible(pret, g, 1));
     g->cliquer(g->Rows() - 2, 1);
     QCOMPARE(controlesMalVus(pret), QStringList());
     cliquer(pret->boutonPreter[1]);
@@ -111,10 +103,7 @@ void TestEcrans::rechercheEtSuppression() {
         MSFlexGrid* g = f->grilleAbonnes;
         QCOMPARE(g->ColWidth(4), qRound(1400 * zoom / 100.0));
         QCOMPARE(g->FontSize(), double(ctx().TaillePolice));
-        g->scrollToBottom();
-        const QRect derniere = g->visualRect(g->model()->index(g->Rows() - 2, 1));
-        QVERIFY(g->viewport()->rect().contains(derniere));
-        QVERIFY(f->rect().contains(QRect(g->viewport()->mapTo(f, derniere.topLeft()), derniere.size())));
+        QVERIFY(derniereLigneVisible(f, g, 1));
         g->cliquer(g->Rows() - 2, 1);
         QCOMPARE(f->fiche->caseMatricule->text(), QString("060U2026"));
         QCOMPARE(controlesMalVus(f), QStringList());

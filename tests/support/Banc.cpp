@@ -4,6 +4,7 @@
 #include "common/Contexte.h"
 #include "common/Schema.h"
 #include "platform/Form.h"
+#include "platform/Grid.h"
 #include "shell/FrmDepart.h"
 #include "shell/MDIForm1.h"
 #include "shell/Ouverture.h"
@@ -158,6 +159,14 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), octets.size());
+}
+
+bool derniereLigneVisible(Form* f, MSFlexGrid* g, int colonne) {
+    const QModelIndex index = g->model()->index(g->Rows() - 2, colonne);
+    g->scrollTo(index);
+    const QRect derniere = g->visualRect(index);
+    return g->viewport()->rect().contains(derniere) &&
+           f->rect().contains(QRect(g->viewport()->mapTo(f, derniere.topLeft()), derniere.size()));
 }
 
 QByteArray contenu(const QString& chemin) {

@@ -22,6 +22,7 @@ class QWidget;
 namespace vidora {
 class Form;
 class MDIForm1;
+class MSFlexGrid;
 class FrmDepart;
 } // namespace vidora
 
@@ -123,6 +124,8 @@ QStringList controlesMalVus(vidora::Form* f);
 void ecrireFichier(const QString& chemin, const QByteArray& octets);
 // A file's bytes; "<absent>" when it cannot be read.
 QByteArray contenu(const QString& chemin);
+// The last data row of a grid, scrolled into view, lies inside the window where it can be clicked.
+bool derniereLigneVisible(vidora::Form* f, vidora::MSFlexGrid* g, int colonne);
 // Types text into a box, key by key, then Enter when asked.
 void taper(QWidget* box, const QString& texte, bool entree = false);
 // Rubs out a box's whole text with the keyboard (End, Shift+Home, Backspace).
