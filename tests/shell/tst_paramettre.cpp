@@ -49,32 +49,43 @@ QStringList boites(FrmParamettre* p) {
 class TestParamettre : public QObject {
     Q_OBJECT
   private slots:
+    void allerRetour_data();
     void allerRetour();
     void majuscules_data();
     void majuscules();
     void lignesAdresseVides();
     void retourNEcritRien();
-    void largeurDesBoites();
     void delaisIllisibles_data();
     void delaisIllisibles();
     void collageDansUneBoite();
 };
 
+void TestParamettre::allerRetour_data() {
+    QTest::addColumn<QStringList>("tapes");
+    QTest::addColumn<QStringList>("attendus");
+    // Delays that begin with a number are taken as typed; names keep their blanks.
+    QTest::newRow("valeurs") << QStringList{" martin ",       "jean-luc", "3 rue des lilas",
+                                            "bât. b",         "75a01",    "paris",
+                                            "01 23 45 67 89", "10 j",     "2x"}
+                             << QStringList{" MARTIN ",       "JEAN-LUC", "3 RUE DES LILAS",
+                                            "BÂT. B",         "75a01",    "PARIS",
+                                            "01 23 45 67 89", "10 j",     "2x"};
+    // No box takes more than its field holds.
+    QStringList largeurs;
+    for (int n : {40, 35, 40, 40, 5, 40, 15, 5, 5})
+        largeurs << QString(n, '7');
+    QTest::newRow("largeurs") << QStringList(9, QString(70, '7')) << largeurs;
+}
+
 void TestParamettre::allerRetour() {
+    QFETCH(QStringList, tapes);
+    QFETCH(QStringList, attendus);
     Banc b;
     const QString chemin = b.creerBase();
     FrmParamettre* p = ouvrir(b);
     QVERIFY(p);
     QCOMPARE(boites(p), (QStringList{"Lunvel", "Drune", "1 Place Vordan", "   ", "99999", "Vermac",
                                      "00 00 00 00 00", "15", "25"}));
-
-    // Delays that begin with a number are taken as typed; names keep their blanks.
-    const QStringList tapes = {" martin ",       "jean-luc", "3 rue des lilas",
-                               "bât. b",         "75a01",    "paris",
-                               "01 23 45 67 89", "10 j",     "2x"};
-    const QStringList attendus = {" MARTIN ",       "JEAN-LUC", "3 RUE DES LILAS",
-                                  "BÂT. B",         "75a01",    "PARIS",
-                                  "01 23 45 67 89", "10 j",     "2x"};
     for (int i = 0; i < 9; ++i)
         retaper(p->caseParametre[i], tapes[i]);
     QCOMPARE(boites(p), attendus);
@@ -114,6 +125,8 @@ void TestParamettre::majuscules_data() {
                                 << "9 abc" << false;
     QTest::newRow("Delai Maxi") << 8 << "1x"
                                 << "1x" << false;
+    QTest::newRow("Prenom, capitales a la largeur")
+        << 1 << QString(50, QChar(0xE9)) << QString(35, QChar(0xC9)) << false;
     QTest::newRow("Ville, touche morte") << 5 << "\u00E9vry"
                                          << "\u00C9VRY" << true;
     QTest::newRow("Code Postal, touche morte") << 4 << "\u00E9a"
@@ -185,30 +198,6 @@ void TestParamettre::retourNEcritRien() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), octets);
     QVERIFY(b.env().messages.isEmpty());
-}
-
-void TestParamettre::largeurDesBoites() {
-    Banc b;
-    const QString chemin = b.creerBase();
-    FrmParamettre* p = ouvrir(b);
-    QVERIFY(p);
-    const QList<int> largeurs = {40, 35, 40, 40, 5, 40, 15, 5, 5};
-    QStringList attendus;
-    for (int i = 0; i < 9; ++i) {
-        retaper(p->caseParametre[i], QString(70, '7'));
-        QCOMPARE(p->caseParametre[i]->text().size(), largeurs[i]);
-        attendus << QString(largeurs[i], '7');
-    }
-    QVERIFY(choisirMenu(p, "Enregis"));
-    QVERIFY(b.env().messages.isEmpty());
-    QVERIFY(!b.fenetre<FrmParamettre>());
-    QCOMPARE(enregistrement(chemin), attendus);
-
-    // Upper-cased letters are held to the same width.
-    p = ouvrir(b);
-    QVERIFY(p);
-    retaper(p->caseParametre[1], QString(50, QChar(0xE9)));
-    QCOMPARE(p->caseParametre[1]->text(), QString(35, QChar(0xC9)));
 }
 
 void TestParamettre::delaisIllisibles_data() {
