@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 using namespace vidora;
 using namespace vidora_test;
 
@@ -306,16 +304,13 @@ void TestEntreeSortie::laLigneCliquee() {
 
 void TestEntreeSortie::pannes_data() {
     QTest::addColumn<QString>("etape");
-    QTest::addColumn<QString>("compte");
-    QTest::newRow("pret") << "pret"
-                          << "5";
-    QTest::newRow("retour") << "retour"
-                            << "5";
+    QTest::newRow("pret") << "pret";
+    QTest::newRow("retour") << "retour";
 }
 
 void TestEntreeSortie::pannes() {
     QFETCH(QString, etape);
-    QFETCH(QString, compte);
+    const QString compte = "5";
     Club b;
     Fenetre w{b};
     QVERIFY(unFilmPrete(w));
@@ -415,9 +410,7 @@ void TestEntreeSortie::retourDUnCompteQuiNePeutMonter() {
     Fenetre w{b};
     QVERIFY(unFilmPrete(w));
     // Straight into the file: the engine itself stores no text wider than its field.
-    const QString sql = QString("UPDATE CD SET Sortie = '%1'").arg(compte);
-    QCOMPARE(sqlite3_exec(ctx().base().handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    ecrireParUnAutreOutil("CD", "Sortie", compte);
     QVERIFY(w.rendre(1));
     QCOMPARE(slot(1), kLibre);
     QCOMPARE(sortie("F1"), compte);
