@@ -168,10 +168,7 @@ class TestLogin : public QObject {
     void fichierQuiNestPasUneBase() {
         Banc b;
         b.creerBase();
-        QFile faux(b.chemin(QStringLiteral("FAUX.MDB")));
-        QVERIFY(faux.open(QIODevice::WriteOnly));
-        faux.write("pas une base");
-        faux.close();
+        ecrireFichier(b.chemin(QStringLiteral("FAUX.MDB")), "pas une base");
         FrmDepart* d = b.connecter(QStringLiteral("CLUB.MDB"));
         QVERIFY(connecte(d));
         QVERIFY(choisirMenu(d, QStringLiteral("Change")));
@@ -182,32 +179,25 @@ class TestLogin : public QObject {
         QCOMPARE(ctx().NomBase, QStringLiteral("CLUB.MDB"));
         QCOMPARE(ctx().CheminBase, b.chemin(QStringLiteral("CLUB.MDB")));
         QVERIFY(ctx().BaseEnCours->estOuverte());
-
-        // A database whose password table is empty is refused the same way.
-        {
-            auto db = Database::ouvrir(b.chemin(QStringLiteral("CLUB.MDB")));
-            auto rs = db->ouvrirTable(QStringLiteral("Passe"));
-            rs->Delete();
-        }
-        ctx().BaseEnCours.reset();
-        b.connecter(QStringLiteral("CLUB.MDB"), QString());
-        QVERIFY(b.messages().startsWith(QStringLiteral("IMPOSSIBLE D'OUVRIR CETTE BASE")));
     }
 
     void motDePasseInutilisable_data() {
-        QTest::addColumn<bool>("champAbsent");
-        QTest::newRow("Mot nul") << false;
-        QTest::newRow("champ Mot absent") << true;
+        QTest::addColumn<QString>("passe");
+        QTest::newRow("Mot nul") << "nul";
+        QTest::newRow("champ Mot absent") << "absent";
+        QTest::newRow("table Passe vide") << "vide";
     }
 
     // No stored password to match: refused at the pick, and never one of the three tries.
     void motDePasseInutilisable() {
-        QFETCH(bool, champAbsent);
+        QFETCH(QString, passe);
         Banc b;
         b.creerBase();
         {
             auto db = Database::ouvrir(b.chemin(QStringLiteral("CLUB.MDB")));
-            if (champAbsent) {
+            if (passe == "vide") {
+                db->ouvrirTable(QStringLiteral("Passe"))->Delete();
+            } else if (passe == "absent") {
                 db->executer("DROP TABLE Passe");
                 db->creerTable({QStringLiteral("Passe"), {{QStringLiteral("Autre"), TypeChamp::Texte, 20}}});
                 auto rs = db->ouvrirTable(QStringLiteral("Passe"));
