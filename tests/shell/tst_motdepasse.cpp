@@ -127,10 +127,8 @@ void TestMotDePasse::saisies() {
 
     taper(p->caseAncien, ancien, true);
     if (p->caseNouveau->isVisible()) {
-        for (const QString& n : nouveau.split('|')) {
-            p->caseNouveau->clear();
-            taper(p->caseNouveau, n, true);
-        }
+        for (const QString& n : nouveau.split('|'))
+            retaper(p->caseNouveau, n, true);
         if (p->caseRepetition->isVisible()) taper(p->caseRepetition, repete, true);
     }
     const QString vus = b.messages();
