@@ -142,8 +142,7 @@ class TestRecherNom : public QObject {
         FrmRecherNom* f = ouvrir(b, [] { titres({"ALIEN"}); });
         taper(f->caseRecherche, "", true);
         QVERIFY(cliquerFilm(f->grilleFilms, "R1"));
-        f->fiche->caseTitre->clear();
-        taper(f->fiche->caseTitre, QString::fromUtf8("µ-zone straße "));
+        retaper(f->fiche->caseTitre, QString::fromUtf8("µ-zone straße "));
         QVERIFY(choisirMenu(f, "Enregitre"));
         QCOMPARE(b.messages(), QString());
         QCOMPARE(champFilm(1, "Nom"), QString::fromUtf8("µ-ZONE STRAßE"));
@@ -166,8 +165,7 @@ class TestRecherNom : public QObject {
         QVERIFY(cliquerFilm(f->grilleFilms, "R1"));
         QCOMPARE(f->fiche->caseCategorie->text() + "|" + f->fiche->caseSpecialite->text(),
                  stocke["Categorie"].toString() + "|" + stocke["Specialiter"].toString());
-        f->fiche->caseDate->clear();
-        taper(f->fiche->caseDate, "04/05/2006");
+        retaper(f->fiche->caseDate, "04/05/2006");
         QVERIFY(choisirMenu(f, "Enregitre"));
         QCOMPARE(b.messages(), QString());
         for (auto it = stocke.begin(); it != stocke.end(); ++it)

@@ -129,8 +129,7 @@ class TestSaisir : public QObject {
                  QByteArray("00108U2026  L'\xC9T\xC9 \r\nClassement A - 1 - 1\r\n"));
         QVERIFY(!entreeDisponible(f, "Enresitre") && !entreeDisponible(f, "SaiAffiche"));
         // Saved: a title entered now cannot be saved under the same identifier and place.
-        f->caseTitre->clear();
-        taper(f->caseTitre, "AUTRE", true);
+        retaper(f->caseTitre, "AUTRE", true);
         QVERIFY(!entreeDisponible(f, "Enresitre"));
 
         // The next film: next counter, next place. The place typed by hand reaches only the label.

@@ -186,13 +186,11 @@ void TestLettre::nomsRefuses() {
 
     // A template is one file whatever the letter case: "Rappel" replaces "rappel.let".
     b.env().messages.clear();
-    f->caseNomLettre->clear();
-    taper(f->caseNomLettre, "Rappel");
+    retaper(f->caseNomLettre, "Rappel");
     QVERIFY(choisirMenu(f, "Enregistre"));
     QCOMPARE(modeles(b), QStringList({"rappel.let"}));
     QCOMPARE(contenu(b.chemin("rappel.let")), QByteArray("texte\r\n"));
-    f->caseNomLettre->clear();
-    taper(f->caseNomLettre, "Lettre d'été");
+    retaper(f->caseNomLettre, "Lettre d'été");
     QVERIFY(choisirMenu(f, "Enregistre"));
     QVERIFY(QFile::exists(b.chemin("Lettre d'été.let")));
     QVERIFY(b.env().messages.isEmpty());
