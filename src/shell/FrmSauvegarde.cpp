@@ -119,7 +119,10 @@ void FrmSauvegarde::charger() {
         QString dossier = lignes->at(1) + lignes->at(2);
         // The folder offered at first use, as the record holds its name.
         const bool propose = dossier == TexteEnregistrable(dossierPropose());
-        if (propose) dossier = dossierPropose();
+        if (propose)
+            dossier = dossierPropose();
+        else
+            dossierFiche_ = dossier;
         if (QFileInfo(dossier).isDir()) {
             montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
             return;
@@ -128,7 +131,6 @@ void FrmSauvegarde::charger() {
             // A folder away (a stick unplugged): the record and its date are kept, the folder offered.
             montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
             env().message(dossierAbsent(dossier));
-            dossierAbsent_ = dossier;
             return;
         }
     }
@@ -261,9 +263,9 @@ void FrmSauvegarde::sauvegarder() {
         env().message(refus);
         return;
     }
-    // The last backup's folder, away when the window opened (its drive unplugged), is not made
-    // again on the disk that stays, where it would pass for the backup on that drive.
-    if (!dossierAbsent_.isEmpty() && QDir::cleanPath(dest) == QDir::cleanPath(dossierAbsent_) &&
+    // The last backup's folder away (its drive unplugged) is not made again on the disk that stays,
+    // where it would pass for the backup on that drive. Only the usual folder is made afresh.
+    if (!dossierFiche_.isEmpty() && QDir::cleanPath(dest) == QDir::cleanPath(dossierFiche_) &&
         !QFileInfo(dest).isDir()) {
         env().message(dossierAbsent(dest));
         return;
