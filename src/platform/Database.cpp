@@ -288,7 +288,7 @@ void effacerFichiersDeTravail(const QString& dossier) {
     const QDir d(dossier);
     for (const QString& f : d.entryList(
              {travail, travail + QStringLiteral("-journal"), ancienne, ancienne + QStringLiteral("-journal")},
-             QDir::Files | QDir::Hidden))
+             QDir::Files | QDir::Hidden | QDir::NoSymLinks)) // a link is not the program's
         QFile::remove(d.filePath(f));
 }
 

@@ -62,12 +62,19 @@ bool memeDossier(const QString& a, const QString& b) {
 std::optional<QStringList> ficheEtrangere(const QString& dossier, const QString& dossierAppli) {
     const QString fiche = TrouverFichier(dossier, kFicheSauvegarde);
     if (fiche.isEmpty()) return std::nullopt;
+    ExigerFichierOrdinaire(fiche);
     std::optional<QStringList> lignes = LireLignes(fiche);
     // The folder as the record holds it too: a character that Windows-1252 lacks is a '?' there.
     if (!lignes || lignes->size() < 4 || lignes->at(3).trimmed().isEmpty() ||
         memeDossier(lignes->at(3), dossierAppli) || lignes->at(3) == TexteEnregistrable(dossierAppli))
         return std::nullopt;
     return lignes;
+}
+
+QString dossierAbsent(const QString& dossier) {
+    return QStringLiteral("LE DOSSIER DE LA DERNIERE SAUVEGARDE EST ABSENT :\n%1\nBRANCHEZ LE DISQUE QUI LE "
+                          "TIENT, OU CHOISISSEZ UN AUTRE DOSSIER.")
+        .arg(natif(dossier));
 }
 
 } // namespace
@@ -99,12 +106,23 @@ void FrmSauvegarde::charger() {
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (v.isValid() && v.isReady()) listeLecteurs->addItem(QDir::toNativeSeparators(v.rootPath()));
     etatDepart();
+    // The club's own record is read and written in place, never through a link.
+    try {
+        ExigerFichierOrdinaire(FicheSauvegarde(dossierAppli_));
+    } catch (const Refus& e) {
+        env().message(e.message());
+        RendreLaMain(this);
+        return;
+    }
     const std::optional<QStringList> lignes = LireLignes(FicheSauvegarde(dossierAppli_));
     if (lignes && lignes->size() >= 3 && QDir::isAbsolutePath(lignes->at(1) + lignes->at(2))) {
         QString dossier = lignes->at(1) + lignes->at(2);
         // The folder offered at first use, as the record holds its name.
         const bool propose = dossier == TexteEnregistrable(dossierPropose());
-        if (propose) dossier = dossierPropose();
+        if (propose)
+            dossier = dossierPropose();
+        else
+            dossierFiche_ = dossier;
         if (QFileInfo(dossier).isDir()) {
             montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
             return;
@@ -112,9 +130,7 @@ void FrmSauvegarde::charger() {
         if (!propose) {
             // A folder away (a stick unplugged): the record and its date are kept, the folder offered.
             montrerFiche(QStringLiteral("DERNIERE SAUVEGARDE ") + lignes->at(0), dossier);
-            env().message(QStringLiteral("LE DOSSIER DE LA DERNIERE SAUVEGARDE EST ABSENT :\n%1\nBRANCHEZ LE "
-                                         "DISQUE QUI LE TIENT, OU CHOISISSEZ UN AUTRE DOSSIER.")
-                              .arg(natif(dossier)));
+            env().message(dossierAbsent(dossier));
             return;
         }
     }
@@ -245,6 +261,13 @@ void FrmSauvegarde::sauvegarder() {
     if (const QString refus = RefusDestination(dest, dossierAppli_, dest == dossierPropose());
         !refus.isEmpty()) {
         env().message(refus);
+        return;
+    }
+    // The last backup's folder away (its drive unplugged) is not made again on the disk that stays,
+    // where it would pass for the backup on that drive. Only the usual folder is made afresh.
+    if (!dossierFiche_.isEmpty() && QDir::cleanPath(dest) == QDir::cleanPath(dossierFiche_) &&
+        !QFileInfo(dest).isDir()) {
+        env().message(dossierAbsent(dest));
         return;
     }
     const Avancement avancer = [this](const QString& nom, int i, int n) { montrer(nom, i, n); };

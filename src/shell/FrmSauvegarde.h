@@ -61,6 +61,7 @@ class FrmSauvegarde : public Form {
     QString sousDossier_; // the record's folder below its volume, kept across a change of volume
     QString dossierAppli_;
     QString dossierChoisi_;
+    QString dossierFiche_; // the last backup's folder, unless it is the usual one
 };
 
 } // namespace vidora

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -129,11 +128,6 @@ mode_t genre(const QString& chemin, int* erreur = nullptr) {
         QStringLiteral("%1 EST UN LIEN OU UN FICHIER SPECIAL, NI UN FICHIER NI UN DOSSIER ORDINAIRE : "
                        "LE PROGRAMME NE LE SUIT PAS ET N'Y TOUCHE PAS.")
             .arg(natif(chemin)));
-}
-
-// Where a copy reads, writes, renames or removes a file: a regular file, or nothing.
-void exigerFichier(const QString& chemin) {
-    if (const mode_t g = genre(chemin); g != 0 && g != S_IFREG) refuserGenre(chemin);
 }
 
 void exigerDossier(const QString& chemin) {
@@ -256,8 +250,8 @@ ssize_t lirePlein(int fd, char* tampon, ssize_t n) {
 // new as a copy would make it, and neither written again nor replaced.
 bool identique(const QString& source, const QString& cible) {
     // The file in place first: on a first backup there is none.
-    const int b = open(QFile::encodeName(cible).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const int a = b < 0 ? -1 : open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int b = open(encode(cible).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int a = b < 0 ? -1 : open(encode(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat sa {
     }, sb{};
     bool pareil = a >= 0 && fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && S_ISREG(sb.st_mode) &&
@@ -338,7 +332,7 @@ QByteArray texteDeLignes(const QByteArray& entete, const QStringList& lignes) {
 // program: one line a name (or a step), read trimmed as it always was, and ended by a line break.
 // Throws Refus for a link, a file that cannot be read, a cut or damaged one, or one of another form.
 QStringList lireLignesDe(const QString& chemin, const QByteArray& entete, bool* ancien) {
-    exigerFichier(chemin);
+    ExigerFichierOrdinaire(chemin);
     QFile f;
     const int fd = open(encode(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) echecLecture(chemin, raisonLecture(errno));
@@ -409,7 +403,7 @@ void verifierPlaces(const QString& dossier, const QStringList& noms) {
                 QStringLiteral("%1 N'EST PAS UN FICHIER ORDINAIRE ET TIENT LA PLACE D'UN FICHIER DE LA "
                                "COPIE : IL N'EST NI DEPLACE NI EFFACE.")
                     .arg(natif(f)));
-        if (estBase(nom)) exigerFichier(f + QStringLiteral("-journal"));
+        if (estBase(nom)) ExigerFichierOrdinaire(f + QStringLiteral("-journal"));
     }
 }
 
@@ -430,7 +424,7 @@ QStringList verifierSources(const QString& dossier, const QStringList& noms) {
             refuserGenre(f);
         else if (access(encode(f).constData(), R_OK) != 0)
             echecLecture(f, raisonLecture(errno));
-        if (estBase(nom)) exigerFichier(f + QStringLiteral("-journal"));
+        if (estBase(nom)) ExigerFichierOrdinaire(f + QStringLiteral("-journal"));
     }
     return manquants;
 }
@@ -480,19 +474,19 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
     for (const QString& l : lignes) {
         const QString nom = l.mid(1);
         if (!nomSimple(nom)) continue;
-        exigerFichier(t.filePath(nom));
-        exigerFichier(nom == kFicheSauvegarde ? FicheSauvegarde(dossier) : d.filePath(nom));
-        if (estBase(nom)) exigerFichier(d.filePath(nom) + QStringLiteral("-journal"));
+        ExigerFichierOrdinaire(t.filePath(nom));
+        ExigerFichierOrdinaire(cibleDe(dossier, nom));
+        if (estBase(nom)) ExigerFichierOrdinaire(d.filePath(nom) + QStringLiteral("-journal"));
     }
     for (const QString& l : lignes) {
         const QString nom = l.mid(1);
         if (!l.startsWith(QLatin1Char('-')) || !nomSimple(nom)) continue;
-        const QFileInfo fi(d.filePath(nom));
-        if (!fi.isFile() || fi.isSymLink()) continue;
-        etape("bascule-sauvegarde", fi.filePath(), dossier);
-        if (!QFile::remove(fi.filePath()))
-            throw Refus(QStringLiteral("LE FICHIER %1 NE PEUT PAS ETRE EFFACE.").arg(natif(fi.filePath())));
-        if (estBase(nom)) QFile::remove(fi.filePath() + QStringLiteral("-journal"));
+        const QString f = d.filePath(nom);
+        if (genre(f) != S_IFREG) continue;
+        etape("bascule-sauvegarde", f, dossier);
+        if (!QFile::remove(f))
+            throw Refus(QStringLiteral("LE FICHIER %1 NE PEUT PAS ETRE EFFACE.").arg(natif(f)));
+        if (estBase(nom)) QFile::remove(f + QStringLiteral("-journal"));
     }
     for (const QString& l : lignes) {
         const QString nom = l.mid(1);
@@ -524,8 +518,7 @@ void achever(const QString& dossier, const Copie& copie, const QStringList& lign
 // that a swap stopped midway can be undone.
 void garderAncien(const QString& dossier, const Copie& copie, const QString& nom) {
     const QString cible = cibleDe(dossier, nom);
-    const QFileInfo fi(cible);
-    if (!fi.isFile() || fi.isSymLink()) return;
+    if (genre(cible) != S_IFREG) return;
     const QDir a(QDir(dossier).filePath(copie.travail + QLatin1Char('/') + kAvant));
     const QString garde = a.filePath(nom);
     if (!a.mkpath(QFileInfo(garde).path()))
@@ -641,6 +634,10 @@ bool dedans(const QString& chemin, const QString& dossier) {
 QString FicheSauvegarde(const QString& dossier) {
     const QString f = TrouverFichier(dossier, kFicheSauvegarde);
     return f.isEmpty() ? QDir(dossier).filePath(kFicheSauvegarde) : f;
+}
+
+void ExigerFichierOrdinaire(const QString& chemin) {
+    if (const mode_t g = genre(chemin); g != 0 && g != S_IFREG) refuserGenre(chemin);
 }
 
 QString RefusChemin(const QString& dossier) {

@@ -24,6 +24,11 @@ inline const QString kFicheSauvegarde = QStringLiteral("Sauve.ser");
 // where a new one goes.
 QString FicheSauvegarde(const QString& dossier);
 
+// Throws Refus, naming `chemin`, when a link or a special file stands there; nothing there is
+// fine. Where the program reads or writes a file of the club or of a backup, it takes a regular
+// file or none: it never follows a link out of the folder, nor replaces one it did not make.
+void ExigerFichierOrdinaire(const QString& chemin);
+
 // Told before each file is copied: its name, its index from 0 and the number of files of its list.
 using Avancement = std::function<void(const QString& nom, int indice, int nombre)>;
 

@@ -119,6 +119,13 @@ bool sauvegarderVers(Banc& b, const QString& dossier) {
     return choisirMenu(s, "Qite") && fini;
 }
 
+const Avancement rien = [](const QString&, int, int) {};
+
+// A backup by the copies alone, its record as the window writes it.
+bool sauvegarder(const QString& appli, const QString& dest) {
+    return Sauvegarder(appli, dest, {"09/12/2026", dest.left(3), dest.mid(3), appli}, rien);
+}
+
 // The child of a killed backup: a backup that waits to be killed at the n-th pass of a step.
 const char* const kTuee = "VIDORA_SAUVEGARDE_TUEE";
 
@@ -138,10 +145,9 @@ void enfantSauvegarde() {
     e->reste = a[3].toInt();
     installerEnvironnement(std::move(e));
     if (a.value(4) == "restauration") // then: appli, backup, step, count
-        Restaurer(a[1], a[0], [](const QString&, int, int) {});
+        Restaurer(a[1], a[0], rien);
     else
-        Sauvegarder(a[0], a[1], {"09/12/2026", a[1].left(3), a[1].mid(3), a[0]},
-                    [](const QString&, int, int) {});
+        sauvegarder(a[0], a[1]);
     _exit(5);
 }
 
@@ -158,7 +164,17 @@ bool copierDossier(const QString& source, const QString& cible) {
     return QProcess::execute("cp", {"-a", source, cible}) == 0;
 }
 
-const Avancement rien = [](const QString&, int, int) {};
+// SQL run on a database by the engine alone, outside the program: the first column of its last row.
+QByteArray moteur(const QString& base, const char* sql) {
+    sqlite3* db = nullptr;
+    QByteArray r;
+    sqlite3_open(QFile::encodeName(base).constData(), &db);
+    sqlite3_exec(
+        db, sql, [](void* v, int, char** c, char**) { return *static_cast<QByteArray*>(v) = c[0], 0; }, &r,
+        nullptr);
+    sqlite3_close(db);
+    return r;
+}
 
 bool baseOuverte() {
     return ctx().BaseEnCours && ctx().BaseEnCours->estOuverte() &&
@@ -275,22 +291,17 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     QCOMPARE(*LireLignes(dest + "/Sauve.ser"),
              (QStringList{"08/12/2026", dest.left(3), dest.mid(3), b.dossier()}));
     QCOMPARE(lignes(dest + "/autre.mdb"), autreAvant);
-    QByteArray verdict;
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(dest + "/autre.mdb").constData(), &db);
-    sqlite3_exec(
-        db, "PRAGMA integrity_check",
-        [](void* v, int, char** c, char**) { return *static_cast<QByteArray*>(v) = c[0], 0; }, &verdict,
-        nullptr);
-    sqlite3_close(db);
-    QCOMPARE(verdict, QByteArray("ok"));
+    QCOMPARE(moteur(dest + "/autre.mdb", "PRAGMA integrity_check"), QByteArray("ok"));
     QVERIFY(choisirMenu(s, "Qite"));
 
     // The backup's folder away (a stick unplugged): the record is kept and the folder offered.
     const QByteArray ficheClub = lire(b.chemin("Sauve.ser"));
     QVERIFY(QDir().rename(dest, dest + "-") && choisirMenu(b.fenetre<FrmDepart>(), "Sauve"));
     s = b.fenetre<FrmSauvegarde>();
-    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest && choisirMenu(s, "Qite"));
+    QVERIFY(b.messages().contains(dest) && s->caseDossier->text() == dest);
+    // ... and no backup makes it again on the disk that stays.
+    QVERIFY(choisirMenu(s, "Sauve") && b.messages().contains(dest) && !QFileInfo::exists(dest));
+    QVERIFY(choisirMenu(s, "Qite"));
     QVERIFY(lire(b.chemin("Sauve.ser")) == ficheClub && QDir().rename(dest + "-", dest));
 
     // A second backup removes what the first wrote and this one does not bring, and nothing else.
@@ -312,12 +323,8 @@ void TestSauvegarde::sauvegardePuisRestauration() {
     fiche[3] = cible.path();
     QVERIFY(!EcrireLignes(dest + "/Sauve.ser", fiche));
     // The backup's database as narrow as an older program made it: widened once restored.
-    sqlite3_open(QFile::encodeName(dest + "/CLUB.MDB").constData(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '(15)', '(10)') "
-                 "WHERE name='CD'",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    moteur(dest + "/CLUB.MDB", "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET "
+                               "sql=replace(sql, '(15)', '(10)') WHERE name='CD'");
 
     s = b.fenetre<FrmSauvegarde>();
     QVERIFY(!s);
@@ -380,7 +387,6 @@ void TestSauvegarde::panne() {
     ajouterFilm(b.creerBase("AUTRE.MDB"), "BRAZIL");
     ecrire(b.chemin("Images/ALIEN.BMP"), "petite image");
     const QString dest = petit.dossier.filePath("club");
-    QVERIFY(ouvrir(b));
     QVERIFY(sauvegarderVers(b, dest));
     if (panne == "disque") {
         QByteArray grande(1 << 20, Qt::Uninitialized);
@@ -389,14 +395,8 @@ void TestSauvegarde::panne() {
         ecrire(b.chemin("Images/ALIEN.BMP"), grande);
     } else if (panne == "page") {
         // The rows' page of table CD, not the header: only the engine's check finds it.
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(b.chemin("AUTRE.MDB")).constData(), &db);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name='CD'", -1, &st, nullptr);
-        sqlite3_step(st);
-        const int page = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        const int page =
+            moteur(b.chemin("AUTRE.MDB"), "SELECT rootpage FROM sqlite_schema WHERE name='CD'").toInt();
         QFile f(b.chemin("AUTRE.MDB"));
         QVERIFY(page > 1 && f.open(QIODevice::ReadWrite) && f.seek(qint64(page - 1) * 4096));
         QVERIFY(f.write(QByteArray(64, '\xff')) == 64);
@@ -496,7 +496,6 @@ void TestSauvegarde::sauvegardeTuee() {
     b.creerBase("AUTRE.MDB");
     QTemporaryDir ailleurs;
     const QString dest = ailleurs.path();
-    QVERIFY(ouvrir(b));
     QVERIFY(sauvegarderVers(b, dest));
     // A database the club then removes, whose copy in the backup was left with a crash's journal.
     QVERIFY(tuerEnPleineEcriture(dest + "/AUTRE.MDB"));
@@ -537,7 +536,6 @@ void TestSauvegarde::changementDeVolume() {
     b.creerBase();
     QTemporaryDir ailleurs;
     const QString dest = ailleurs.filePath("cles/club");
-    QVERIFY(ouvrir(b));
     QVERIFY(sauvegarderVers(b, dest));
     const QString meme =
         QDir(autre.dossier.path()).filePath(QDir(QStorageInfo(dest).rootPath()).relativeFilePath(dest));
@@ -708,7 +706,7 @@ void TestSauvegarde::copieTueeAChaqueEtape() {
     ecrire(b.chemin("Images/BRAZIL.BMP"), "b1");
     QTemporaryDir t;
     const QString b1 = t.filePath("b1");
-    Sauvegarder(appli, b1, {"09/12/2026", b1.left(3), b1.mid(3), appli}, rien);
+    sauvegarder(appli, b1);
     ajouterFilm(b.chemin("CLUB.MDB"), "CASABLANCA");
     ecrire(b.chemin("Images/CASABLANCA.BMP"), "c2");
     ecrire(b.chemin("Rappel.let"), "v2");
@@ -788,7 +786,7 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
     ecrire(b.chemin("Images/ALIEN.BMP"), "a1");
     QTemporaryDir t;
     const QString dest = t.filePath("sauvegarde");
-    Sauvegarder(b.dossier(), dest, {"09/12/2026", dest.left(3), dest.mid(3), b.dossier()}, rien);
+    sauvegarder(b.dossier(), dest);
     const QStringList films = lignes(dest + "/CLUB.MDB");
     if (journal) QVERIFY(tuerEnPleineEcriture(dest + "/CLUB.MDB"));
     if (liste == "<absent>")
@@ -809,7 +807,7 @@ void TestSauvegarde::restaurationSansEcrireLaSauvegarde() {
 }
 
 void TestSauvegarde::dossierHostile_data() {
-    QTest::addColumn<QString>("ici");  // in the backup folder, or "club:" and a file of the club
+    QTest::addColumn<QString>("ici");  // in the backup folder, or "club:" and a file (or link) of the club
     QTest::addColumn<QString>("vers"); // a link's target outside; "=coupe": the backup's list cut
     const auto cas = [](const char* n, QString i, QString v = {}) { QTest::newRow(n) << i << v; };
     cas("lien, travail de sauvegarde", ".vidora-sauvegarde.travail", "dossier");
@@ -820,6 +818,9 @@ void TestSauvegarde::dossierHostile_data() {
     cas("lien, base", "CLUB.MDB", "AUTRE.MDB");
     cas("lien, liste", "Sauve.lst", "liste");
     cas("lien, journal", ".vidora-sauvegarde.journal", "dossier/ALIEN.BMP");
+    cas("lien, fiche", "Sauve.ser", "fiche");
+    cas("lien, fiche du club", "club:Sauve.ser", "fiche");
+    cas("lien, travail d'une base du club", "club:CLUB.MDB.a1B2c3.travail", "AUTRE.MDB");
     cas("liste coupee", "Sauve.lst", "=coupe");
     cas("journal d'une autre forme", ".vidora-sauvegarde.journal", "=coupe");
     cas("image aux blancs autour", "club:Images/ A.BMP ");
@@ -843,10 +844,11 @@ void TestSauvegarde::dossierHostile() {
     ecrire(dest + "/INTRUS.let", "INTRUS");
     ecrire(dehors + "/dossier/ALIEN.BMP", "INTRUS");
     ecrire(dehors + "/liste", "INTRUS.let\nCLUB.MDB\nSauve.ser\n");
+    ecrire(dehors + "/fiche", "01/01/2020\r\n/tm\r\np/INTRUS\r\n/INTRUS\r\n");
     ajouterFilm(b.creerBase(QDir(b.dossier()).relativeFilePath(dehors + "/AUTRE.MDB")), "INTRUS");
     const bool nom = ici.startsWith("club:");
     const QString plante = nom ? b.chemin(ici.mid(5)) : (ici == "autre" ? t.path() : dest) + '/' + ici;
-    if (nom)
+    if (nom && vers.isEmpty())
         ici.endsWith(".MDB") ? void(b.creerBase(ici.mid(5))) : ecrire(plante, "nom");
     else if (ici == "autre") // another application folder's backup into it, killed during its swap
         QVERIFY(copierDossier(b.dossier(), plante) &&
@@ -868,6 +870,12 @@ void TestSauvegarde::dossierHostile() {
     };
     FrmSauvegarde* s = ouvrir(b);
     QString dit = dits();
+    if (nom && !vers.isEmpty()) { // a link in the club: not read by the window, left by the next start
+        PreparerDossierApplication();
+        QVERIFY2(QFileInfo(plante).isSymLink() && (s ? nomPlante != "Sauve.ser" : dit.contains(nomPlante)),
+                 qPrintable(dit));
+        return;
+    }
     QVERIFY(s && fichiers(dest) == dossier);
     QVERIFY2(ici != "autre" || dit.contains(nomPlante), qPrintable(dit));
     const auto avant = club(b.dossier());
