@@ -540,8 +540,9 @@ void defaire(const QString& dossier, const Copie& copie, const QStringList& lign
         const QString nom = l.mid(1);
         if (!l.startsWith(QLatin1Char('+')) || !nomSimple(nom)) continue;
         const QString cible = cibleDe(dossier, nom);
-        if (!QFileInfo::exists(t.filePath(nom)) && QFileInfo(cible).isFile())
-            renommer(cible, t.filePath(nom));
+        // A link that came in its place meanwhile is neither moved nor replaced.
+        ExigerFichierOrdinaire(cible);
+        if (!QFileInfo::exists(t.filePath(nom)) && genre(cible) == S_IFREG) renommer(cible, t.filePath(nom));
         if (QFileInfo::exists(a.filePath(nom))) renommer(a.filePath(nom), cible);
     }
     synchroniser(dossier);
